@@ -1,0 +1,128 @@
+#include "app/GameApp.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/RegisterAll.h"
+#include "engine/Engine.h"
+
+namespace app {
+
+namespace {
+volatile std::sig_atomic_t g_interrupted = 0;
+void OnSignal(int) { g_interrupted = 1; }
+
+bool ParseNumber(const std::string& text, double& out) {
+  char* end = nullptr;
+  out = std::strtod(text.c_str(), &end);
+  return end && *end == '\0' && !text.empty();
+}
+}  // namespace
+
+std::string UsageText() {
+  return "usage: velmora-strike [options]\n"
+         "  --headless            no window, no sound device (the default when there is no display)\n"
+         "  --windowed            play in a window (default when a display is there)\n"
+         "  --fullscreen          start in borderless fullscreen\n"
+         "  --mute                no sound\n"
+         "  --scene NAME          start with this scene instead of the first of the build list\n"
+         "  --frames N            stop after N frames\n"
+         "  --fixed-dt S          every frame lasts S seconds (replays, tests)\n"
+         "  --seed N              seed of the random numbers\n"
+         "  --data-dir DIR        folder for the save and the settings\n"
+         "  --save-dir DIR        the same as --data-dir\n"
+         "  --content DIR         content folder (default: the installed content/)\n"
+         "  --input-script FILE   play scripted touches and keys\n"
+         "  --screenshot PATH     write the last frame as a PNG\n"
+         "  --log-level LEVEL     info, warning or error\n"
+         "  --help, --version\n";
+}
+
+std::optional<AppOptions> ParseArguments(const std::vector<std::string>& args) {
+  AppOptions o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        std::fprintf(stderr, "velmora-strike: %s needs a value\n", a.c_str());
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    double number = 0;
+    if (a == "--headless") o.headless = true;
+    else if (a == "--windowed") o.windowed = true, o.headless = false;
+    else if (a == "--fullscreen") o.fullscreen = true;
+    else if (a == "--mute") o.mute = true;
+    else if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--version") o.version = true;
+    else if (a == "--scene") { if (!value(o.scene)) return std::nullopt; }
+    else if (a == "--data-dir" || a == "--save-dir") { if (!value(o.dataDir)) return std::nullopt; }
+    else if (a == "--content") { if (!value(o.contentDir)) return std::nullopt; }
+    else if (a == "--input-script") { if (!value(o.inputScript)) return std::nullopt; }
+    else if (a == "--screenshot") { if (!value(o.screenshot)) return std::nullopt; }
+    else if (a == "--log-level") { if (!value(o.logLevel)) return std::nullopt; }
+    else if (a == "--frames" || a == "--fixed-dt" || a == "--seed") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, number) || number < 0) {
+        std::fprintf(stderr, "velmora-strike: %s takes a non-negative number, not '%s'\n", a.c_str(), v.c_str());
+        return std::nullopt;
+      }
+      if (a == "--frames") o.frames = static_cast<int>(number);
+      else if (a == "--fixed-dt") o.fixedDt = number;
+      else o.seed = static_cast<unsigned>(number);
+    } else {
+      std::fprintf(stderr, "velmora-strike: unknown argument '%s'\n%s", a.c_str(), UsageText().c_str());
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+int RunGame(const AppOptions& options) {
+  engine::Log::SetConsoleLevel(engine::Log::ParseLevel(options.logLevel, engine::LogLevel::Info));
+  RegisterAllTypes();
+
+  engine::WorldOptions w;
+  if (!options.contentDir.empty()) w.contentRoot = options.contentDir;
+  else if (const char* env = std::getenv("VS_CONTENT"); env && *env) w.contentRoot = env;
+  w.dataDir = options.dataDir;
+  w.fixedDeltaTime = options.fixedDt;
+  w.seed = options.seed;
+  bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+  w.headless = options.headless || !display;
+  if (!w.headless) {
+    // The window layer is not part of this build yet: play headless.
+    engine::Log::Warning("no window support in this build; running headless");
+    w.headless = true;
+  }
+  engine::World world(std::move(w));
+
+  if (!options.inputScript.empty() && !world.input().LoadScript(options.inputScript)) return 2;
+
+  std::string first = options.scene;
+  if (first.empty()) {
+    if (world.buildList().empty()) {
+      engine::Log::Error("content/scenes.json lists no scene to start");
+      return 2;
+    }
+    first = world.buildList().front();
+  }
+  auto file = world.options().contentRoot / "scenes" / (first + ".scene.json");
+  if (!world.LoadSceneFileNow(file, first)) return 2;
+
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+  if (options.frames < 0) world.time().targetFrameRate = 60;
+  for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+    if (g_interrupted || world.app().quitRequested) break;
+    world.Step();
+  }
+  engine::Log::Info("stopped after " + std::to_string(world.time().frameCount) + " frames");
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,3 @@
+#pragma once
+// Registers every component type of the engine and the game (idempotent).
+void RegisterAllTypes();

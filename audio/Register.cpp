@@ -1,0 +1,5 @@
+#include "audio/Register.h"
+
+#include "engine/scene/Registry.h"
+
+void RegisterAudioTypes(engine::Registry& /*registry*/) {}

@@ -1,0 +1,36 @@
+# Compiler settings shared by every target the project builds itself.
+add_library(project_options INTERFACE)
+target_compile_options(project_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local
+  -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers)
+if(VS_WARNINGS_AS_ERRORS)
+  target_compile_options(project_options INTERFACE -Werror)
+endif()
+target_include_directories(project_options INTERFACE ${PROJECT_SOURCE_DIR})
+target_compile_definitions(project_options INTERFACE GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL
+  VS_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+
+# vs_add_folder_library(<target> DEPS ...): one static library per code folder, built from
+# every .cpp below it. New files need no CMake edit.
+function(vs_add_folder_library target)
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(ex IN LISTS ARG_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "${ex}")
+  endforeach()
+  add_library(${target} STATIC ${srcs})
+  target_link_libraries(${target} PUBLIC project_options ${ARG_DEPS})
+endfunction()
+
+# vs_add_test_folder(<name> <dir> DEPS ...): one GoogleTest executable per test folder.
+function(vs_add_test_folder name dir)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name}_tests ${srcs})
+  target_link_libraries(${name}_tests PRIVATE project_options ${ARG_DEPS} engine_testing GTest::gtest
+    GTest::gmock)
+  gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "VS_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;VS_CONTENT=${PROJECT_SOURCE_DIR}/content")
+endfunction()

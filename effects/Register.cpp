@@ -1,0 +1,5 @@
+#include "effects/Register.h"
+
+#include "engine/scene/Registry.h"
+
+void RegisterEffectsTypes(engine::Registry& /*registry*/) {}

@@ -1,0 +1,5 @@
+#include "enemies/Register.h"
+
+#include "engine/scene/Registry.h"
+
+void RegisterEnemiesTypes(engine::Registry& /*registry*/) {}

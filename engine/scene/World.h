@@ -1,0 +1,218 @@
+#pragma once
+// The running world: every object and scene, the frame loop, and the services the static
+// facades (Time, Input, Resources, SceneManager, Application, Settings) read from.
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+class Resources;
+class InputState;
+class Settings;
+class ApplicationState;
+class Prefab;
+
+// A device or service that takes part in the frame (physics, animation, rendering, audio).
+class EngineSystem {
+ public:
+  virtual ~EngineSystem() = default;
+  virtual void OnFrameBegin() {}
+  // Phase 2: advance by the frame's scaled time (in fixed steps).
+  virtual void OnPhysics(float /*scaledDeltaTime*/) {}
+  // Phase 6: after routines, before LateUpdate.
+  virtual void OnAnimate() {}
+  // Phase 8.
+  virtual void OnRender() {}
+  virtual void OnFrameEnd() {}
+  virtual void OnLayerChanged(GameObject&) {}
+};
+
+enum class GraphicsMode { Null, Offscreen, Window };
+
+struct WorldOptions {
+  std::filesystem::path contentRoot;  // empty: the project's content/ folder
+  std::filesystem::path dataDir;      // persistent data; empty: $XDG_DATA_HOME/<app id>
+  double fixedDeltaTime = 0.0;        // > 0: every frame lasts exactly this long (tests, replays)
+  uint32_t seed = 12345;
+  bool headless = true;
+  GraphicsMode graphics = GraphicsMode::Null;  // Null: no GL context, state stays inspectable
+  bool audioDevice = false;                    // false: the null audio device
+  bool fullscreen = false;
+  int screenWidth = 960;
+  int screenHeight = 640;
+  std::string language;  // empty: from the locale
+};
+
+class World {
+ public:
+  explicit World(WorldOptions options = {});
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The world the static facades use: the most recently created one still alive.
+  static World& Current();
+  static World* TryCurrent();
+
+  const WorldOptions& options() const { return options_; }
+  TimeState& time() { return time_; }
+  RoutineScheduler& routines() { return routines_; }
+  Resources& resources() { return *resources_; }
+  InputState& input() { return *input_; }
+  Settings& settings() { return *settings_; }
+  ApplicationState& app() { return *app_; }
+
+  // One frame in the engine's frame order.
+  void Step();
+
+  template <class S, class... Args>
+  S& AddSystem(Args&&... args) {
+    auto s = std::make_unique<S>(std::forward<Args>(args)...);
+    S& ref = *s;
+    systems_.push_back(std::move(s));
+    return ref;
+  }
+  template <class S>
+  S* GetSystem() const {
+    for (auto& s : systems_)
+      if (auto* p = dynamic_cast<S*>(s.get())) return p;
+    return nullptr;
+  }
+
+  // ---- objects ----
+  GameObject* CreateGameObject(std::string name, Scene* scene = nullptr);
+  void Destroy(Object* object, float delaySeconds = 0.0f);
+  void DestroyImmediate(Object* object);
+  void DontDestroyOnLoad(GameObject* object);
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  GameObject* Find(std::string_view nameOrPath) const;
+
+  // Builds a template's tree (Awake/OnEnable inside the call); the root is "<name>(Clone)".
+  GameObject* Instantiate(const Prefab& prefab, const glm::vec3* position = nullptr,
+                          const glm::quat* rotation = nullptr, Transform* parent = nullptr);
+  // Clones an object tree through its reflected fields; references inside the tree are remapped.
+  GameObject* Instantiate(const GameObject& original, const glm::vec3* position = nullptr,
+                          const glm::quat* rotation = nullptr, Transform* parent = nullptr);
+
+  // ---- scenes ----
+  Scene& activeScene() { return *activeScene_; }
+  Scene& persistentScene() { return *persistentScene_; }
+  const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
+  const std::vector<std::string>& buildList() const { return buildList_; }
+  void SetBuildList(std::vector<std::string> names) { buildList_ = std::move(names); }
+  std::shared_ptr<AsyncOperation> RequestSceneLoad(const std::string& name, bool additive);
+  // Loads a scene file now (tests and tools); false when the file cannot be read.
+  bool LoadSceneFileNow(const std::filesystem::path& file, const std::string& name, bool additive = false);
+
+  void NotifyLayerChanged(GameObject& go);
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class Transform;
+  friend class SceneBuilder;
+
+  void UpdateTime();
+  void RunStarts();
+  void RunUpdates(bool late);
+  void EndOfFrame();
+  void ProcessSceneLoads();
+  void UnloadScene(Scene& scene);
+  void Compact();
+
+  // Lifecycle helpers.
+  void WakeComponent(Component& c);
+  void WakeTree(GameObject& root);
+  void PropagateActive(GameObject& go, bool nowActive);
+  void EnableComponent(Component& c);
+  void DisableComponent(Component& c);
+  void DestroyObjectNow(GameObject& go);
+  void DestroyComponentNow(Component& c);
+  void SetSceneOfTree(GameObject& root, Scene* scene);
+  void RegisterPendingStart(Component& c);
+  GameObject* NewObject(std::string name, Scene* scene);
+
+  struct PendingLoad {
+    std::string name;
+    bool additive;
+    std::shared_ptr<AsyncOperation> operation;
+  };
+  struct TimedDestroy {
+    Ref<Object> object;
+    double at;
+  };
+
+  WorldOptions options_;
+  World* previous_ = nullptr;
+  TimeState time_;
+  RoutineScheduler routines_;
+  std::unique_ptr<Resources> resources_;
+  std::unique_ptr<InputState> input_;
+  std::unique_ptr<Settings> settings_;
+  std::unique_ptr<ApplicationState> app_;
+  std::vector<std::unique_ptr<EngineSystem>> systems_;
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Ref<Component>> pendingStart_;
+  std::vector<Ref<Object>> pendingDestroy_;
+  std::vector<TimedDestroy> timedDestroy_;
+  std::vector<std::unique_ptr<Component>> deadComponents_;
+  bool needsCompact_ = false;
+
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  Scene* activeScene_ = nullptr;
+  Scene* persistentScene_ = nullptr;
+  std::vector<std::string> buildList_;
+  std::vector<PendingLoad> pendingLoads_;
+
+  std::chrono::steady_clock::time_point lastFrame_;
+  std::chrono::steady_clock::time_point startTime_;
+  bool firstFrame_ = true;
+};
+
+// Free functions in the engine's usual spelling.
+GameObject* Instantiate(const Prefab& prefab);
+GameObject* Instantiate(const Prefab& prefab, const glm::vec3& position, const glm::quat& rotation,
+                        Transform* parent = nullptr);
+GameObject* Instantiate(const std::shared_ptr<Prefab>& prefab);
+GameObject* Instantiate(const std::shared_ptr<Prefab>& prefab, const glm::vec3& position,
+                        const glm::quat& rotation, Transform* parent = nullptr);
+GameObject* Instantiate(const GameObject& original);
+GameObject* Instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
+                        Transform* parent = nullptr);
+template <class T>
+  requires std::is_base_of_v<Component, T>
+T* Instantiate(const T& component) {
+  GameObject* clone = World::Current().Instantiate(component.gameObject());
+  return clone ? clone->template GetComponent<T>() : nullptr;
+}
+void Destroy(Object* object, float delaySeconds = 0.0f);
+void DestroyImmediate(Object* object);
+void DontDestroyOnLoad(GameObject* object);
+
+template <class T>
+T* FindObjectOfType() {
+  for (auto& go : World::Current().objects())
+    if (go->alive() && go->activeInHierarchy())
+      if (T* t = go->template GetComponent<T>()) return t;
+  return nullptr;
+}
+template <class T>
+std::vector<T*> FindObjectsOfType() {
+  std::vector<T*> out;
+  for (auto& go : World::Current().objects())
+    if (go->alive() && go->activeInHierarchy())
+      for (T* t : go->template GetComponents<T>()) out.push_back(t);
+  return out;
+}
+
+}  // namespace engine

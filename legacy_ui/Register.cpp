@@ -1,0 +1,5 @@
+#include "legacy_ui/Register.h"
+
+#include "engine/scene/Registry.h"
+
+void RegisterLegacyUiTypes(engine::Registry& /*registry*/) {}

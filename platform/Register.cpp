@@ -1,0 +1,5 @@
+#include "platform/Register.h"
+
+#include "engine/scene/Registry.h"
+
+void RegisterPlatformTypes(engine::Registry& /*registry*/) {}

@@ -1,0 +1,5 @@
+#include "screens/Register.h"
+
+#include "engine/scene/Registry.h"
+
+void RegisterScreensTypes(engine::Registry& /*registry*/) {}

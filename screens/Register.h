@@ -1,0 +1,6 @@
+#pragma once
+namespace engine {
+class Registry;
+}
+// Every component type of the screens folder.
+void RegisterScreensTypes(engine::Registry& registry);

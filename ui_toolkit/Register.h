@@ -1,0 +1,6 @@
+#pragma once
+namespace engine {
+class Registry;
+}
+// Every component type of the ui_toolkit folder.
+void RegisterUiToolkitTypes(engine::Registry& registry);
