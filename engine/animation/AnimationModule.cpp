@@ -1,6 +1,5 @@
 // Clip animation.
 #include "engine/Register.h"
-
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
 

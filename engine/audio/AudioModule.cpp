@@ -1,6 +1,5 @@
 // Audio clips, sources and the listener.
 #include "engine/Register.h"
-
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
 

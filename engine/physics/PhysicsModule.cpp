@@ -1,6 +1,5 @@
 // Rigid bodies, colliders, contacts and ray casts.
 #include "engine/Register.h"
-
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
 

@@ -1,6 +1,5 @@
 // Meshes, materials, cameras and the renderer.
 #include "engine/Register.h"
-
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
 

@@ -114,8 +114,10 @@ void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (!alive() || !awoken_ || !gameObject_->activeInHierarchy()) return;
-  if (enabled) gameObject_->world().EnableComponent(*this);
-  else gameObject_->world().DisableComponent(*this);
+  if (enabled)
+    gameObject_->world().EnableComponent(*this);
+  else
+    gameObject_->world().DisableComponent(*this);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

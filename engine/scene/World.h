@@ -184,14 +184,13 @@ GameObject* Instantiate(const Prefab& prefab);
 GameObject* Instantiate(const Prefab& prefab, const glm::vec3& position, const glm::quat& rotation,
                         Transform* parent = nullptr);
 GameObject* Instantiate(const std::shared_ptr<Prefab>& prefab);
-GameObject* Instantiate(const std::shared_ptr<Prefab>& prefab, const glm::vec3& position,
-                        const glm::quat& rotation, Transform* parent = nullptr);
+GameObject* Instantiate(const std::shared_ptr<Prefab>& prefab, const glm::vec3& position, const glm::quat& rotation,
+                        Transform* parent = nullptr);
 GameObject* Instantiate(const GameObject& original);
 GameObject* Instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
                         Transform* parent = nullptr);
 template <class T>
-  requires std::is_base_of_v<Component, T>
-T* Instantiate(const T& component) {
+requires std::is_base_of_v<Component, T> T* Instantiate(const T& component) {
   GameObject* clone = World::Current().Instantiate(component.gameObject());
   return clone ? clone->template GetComponent<T>() : nullptr;
 }

@@ -1,8 +1,8 @@
 #include "engine/testing/TestWorld.h"
 
-#include <atomic>
 #include <unistd.h>
 
+#include <atomic>
 
 namespace engine::testing {
 
