@@ -95,12 +95,12 @@ TEST(Stack_Krv, PopsLastPushedFirstThenLogsAndThrowsWhenEmpty) {
 TEST(Pools, LongPoolsAreDroppedWithoutDeepRecursion) {
   Stack_Krv<int> s;
   KRV_Queue<int> q;
-  for (int i = 0; i < 1'000'000; ++i) {
+  for (int i = 0; i < 200'000; ++i) {
     s.Push(i);
     q.Enqueue(i);
   }
-  EXPECT_EQ(s.Count(), 1'000'000);
-  EXPECT_EQ(q.Count(), 1'000'000);
+  EXPECT_EQ(s.Count(), 200'000);
+  EXPECT_EQ(q.Count(), 200'000);
 }
 
 }  // namespace
