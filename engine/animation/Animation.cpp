@@ -18,6 +18,13 @@ namespace {
 constexpr int kMaxPassesPerFrame = 1000;
 // Frame times summed in float fall a hair short of a fade length made of whole frames.
 constexpr float kFadeEpsilon = 1e-5f;
+
+// Stable insertion sort: a handful of states per frame, and no allocation.
+template <class Before>
+void SortByLayer(std::vector<AnimationState*>& states, Before before) {
+  for (size_t i = 1; i < states.size(); ++i)
+    for (size_t j = i; j > 0 && before(states[j], states[j - 1]); --j) std::swap(states[j], states[j - 1]);
+}
 }  // namespace
 
 void Animation::Reflect(TypeInfo<Animation>& t) {
@@ -359,8 +366,7 @@ void Animation::Evaluate() {
   for (auto& s : states_)
     if (s->enabled_ && s->clip_ && s->weight_ > 0.0f && s->blendMode_ == AnimationBlendMode::Blend)
       order_.push_back(s.get());
-  std::stable_sort(order_.begin(), order_.end(),
-                   [](const AnimationState* a, const AnimationState* b) { return a->layer_ > b->layer_; });
+  SortByLayer(order_, [](const AnimationState* a, const AnimationState* b) { return a->layer() > b->layer(); });
 
   for (size_t i = 0; i < order_.size();) {
     size_t end = i;
@@ -417,8 +423,7 @@ void Animation::Evaluate() {
   for (auto& s : states_)
     if (s->enabled_ && s->clip_ && s->weight_ > 0.0f && s->blendMode_ == AnimationBlendMode::Additive)
       order_.push_back(s.get());
-  std::stable_sort(order_.begin(), order_.end(),
-                   [](const AnimationState* a, const AnimationState* b) { return a->layer_ < b->layer_; });
+  SortByLayer(order_, [](const AnimationState* a, const AnimationState* b) { return a->layer() < b->layer(); });
   for (const AnimationState* s : order_) {
     const auto& curves = s->clip_->curves();
     float t = LocalTime(*s);

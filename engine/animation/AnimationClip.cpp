@@ -173,8 +173,12 @@ glm::vec3 TransformCurve::SamplePosition(float time) const {
 }
 
 glm::quat TransformCurve::SampleRotation(float time) const {
-  return SampleKeys(rotation, time,
-                    [](const glm::quat& a, const glm::quat& b, float f) { return glm::slerp(a, b, f); });
+  // Normalised linear along the shorter arc: the path of a slerp at a fraction of its cost;
+  // keys are close enough together that the uneven pace does not show.
+  return SampleKeys(rotation, time, [](const glm::quat& a, const glm::quat& b, float f) {
+    glm::quat to = glm::dot(a, b) < 0.0f ? -b : b;
+    return glm::normalize(a * (1.0f - f) + to * f);
+  });
 }
 
 glm::vec3 TransformCurve::SampleScale(float time) const {
