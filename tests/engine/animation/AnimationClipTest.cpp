@@ -102,6 +102,15 @@ TEST(AnimationClipFile, SceneFieldsGiveClipsStatesAndPlayTheDefaultClip) {
   Transform* spine = soldier->transform().Find("Hips/Spine");
   EXPECT_NEAR(spine->localScale().x, 2.0f, 1e-3f);
   EXPECT_FALSE(log.Contains(LogLevel::Error, "soldier.scene.json"));
+
+  // A copy shares the clips and starts its own default clip.
+  GameObject* copy = Instantiate(*soldier);
+  auto* copied = copy->GetComponent<Animation>();
+  ASSERT_TRUE(copied);
+  EXPECT_EQ(copied->GetClipCount(), 2);
+  EXPECT_EQ(copied->GetState("walk")->clip(), anim->GetState("walk")->clip());
+  EXPECT_TRUE(copied->IsPlaying("walk"));
+  EXPECT_EQ(copied->wrapMode(), WrapMode::PingPong);
 }
 
 TEST(AnimationClipFile, EventsAddedToTheSharedClipStayOrderedByTime) {
