@@ -1,5 +1,6 @@
 #pragma once
 // Everything game code usually needs from the engine core.
+#include "engine/animation/Animation.h"
 #include "engine/core/DataNode.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
