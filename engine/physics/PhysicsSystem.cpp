@@ -1,7 +1,6 @@
 #include "engine/physics/PhysicsSystem.h"
 
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
 #include <cmath>
@@ -136,59 +135,150 @@ class PhysicsSystem::OverlapFilter : public btOverlapFilterCallback {
   }
 };
 
-// Gathers ray hits per collider (a body's compound reports the child it hit), filtered by
-// the layer of each collider's own object.
-class PhysicsSystem::RayCollector : public btCollisionWorld::RayResultCallback {
+namespace {
+
+// Where a ray (origin o, unit direction d, in the shape's frame) enters a shape, within
+// [0, maxT]. False when it misses or starts inside.
+bool RayEnters(const btCollisionShape& shape, const btVector3& o, const btVector3& d, btScalar maxT, btScalar& t,
+               btVector3& normal) {
+  auto sphere = [&](const btVector3& center, btScalar r, btScalar& hitT, btVector3& n) {
+    btVector3 oc = o - center;
+    btScalar b = oc.dot(d);
+    btScalar c = oc.length2() - r * r;
+    btScalar disc = b * b - c;
+    if (c <= 0 || disc < 0) return false;
+    hitT = -b - std::sqrt(disc);
+    if (hitT < 0 || hitT > maxT) return false;
+    n = (oc + d * hitT) / r;
+    return true;
+  };
+  switch (shape.getShapeType()) {
+    case BOX_SHAPE_PROXYTYPE: {
+      btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+      btScalar enter = 0, leave = maxT;
+      int axis = -1;
+      for (int i = 0; i < 3; ++i) {
+        if (std::fabs(d[i]) < btScalar(1e-12)) {
+          if (o[i] < -half[i] || o[i] > half[i]) return false;
+          continue;
+        }
+        btScalar t1 = (-half[i] - o[i]) / d[i];
+        btScalar t2 = (half[i] - o[i]) / d[i];
+        if (t1 > t2) std::swap(t1, t2);
+        if (t1 > enter) {
+          enter = t1;
+          axis = i;
+        }
+        leave = std::min(leave, t2);
+        if (enter > leave) return false;
+      }
+      if (axis < 0) return false;  // starts inside
+      t = enter;
+      normal.setValue(0, 0, 0);
+      normal[axis] = d[axis] > 0 ? -1 : 1;
+      return true;
+    }
+    case SPHERE_SHAPE_PROXYTYPE:
+      return sphere(btVector3(0, 0, 0), static_cast<const btSphereShape&>(shape).getRadius(), t, normal);
+    case CAPSULE_SHAPE_PROXYTYPE: {
+      const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+      const int a = capsule.getUpAxis();
+      const btScalar h = capsule.getHalfHeight();
+      const btScalar r = capsule.getRadius();
+      bool found = false;
+      btVector3 op = o, dp = d;
+      op[a] = 0;
+      dp[a] = 0;
+      btScalar qa = dp.length2(), qb = op.dot(dp), qc = op.length2() - r * r;
+      if (qa > btScalar(1e-12) && qc > 0) {
+        btScalar disc = qb * qb - qa * qc;
+        if (disc >= 0) {
+          btScalar side = (-qb - std::sqrt(disc)) / qa;
+          if (side >= 0 && side <= maxT && std::fabs(o[a] + d[a] * side) <= h) {
+            t = side;
+            normal = (op + dp * side) / r;
+            found = true;
+          }
+        }
+      }
+      for (btScalar end : {-h, h}) {
+        btVector3 center(0, 0, 0);
+        center[a] = end;
+        btScalar capT = 0;
+        btVector3 capN;
+        if (sphere(center, r, capT, capN) && (!found || capT < t)) {
+          t = capT;
+          normal = capN;
+          found = true;
+        }
+      }
+      return found;
+    }
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+// Walks the broadphase along a ray and tests each candidate collider exactly (a body's
+// compound part by part), filtered by the layer of each collider's own object.
+class PhysicsSystem::RayCollector : public btBroadphaseRayCallback {
  public:
   struct Hit {
     Collider* collider = nullptr;
-    btScalar fraction = 1;
+    btScalar distance = 0;
     btVector3 normal{0, 0, 0};
   };
 
-  RayCollector(const PhysicsSystem& system, int mask, bool all, const btVector3& from)
-      : system_(system), mask_(static_cast<uint32_t>(mask)), all_(all), from_(from) {
-    m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  RayCollector(const PhysicsSystem& system, int mask, bool all, const btVector3& from, const btVector3& direction,
+               btScalar length)
+      : system_(system), mask_(static_cast<uint32_t>(mask)), all_(all), from_(from), direction_(direction) {
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = direction[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0;
+    }
+    m_lambda_max = length;
   }
 
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
+  bool process(const btBroadphaseProxy* proxy) override {
     auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    // An object of its own carries its layer as its group; a body's parts are checked one by one.
-    if (object->getUserIndex() == kColliderObject)
-      return (static_cast<uint32_t>(proxy->m_collisionFilterGroup) & mask_) != 0;
+    if (object->getUserIndex() == kColliderObject) {
+      if (static_cast<uint32_t>(proxy->m_collisionFilterGroup) & mask_)
+        Test(static_cast<Collider*>(object->getUserPointer()), object->getWorldTransform());
+    } else if (object->getUserIndex() == kBodyObject) {
+      const auto& b = *static_cast<const Rigidbody*>(object->getUserPointer())->state_;
+      for (size_t i = 0; i < b.children.size(); ++i)
+        if (mask_ & (1u << b.children[i]->gameObject().layer()))
+          Test(b.children[i], object->getWorldTransform() * b.compound->getChildTransform(static_cast<int>(i)));
+    }
     return true;
-  }
-
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-    int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-    Collider* c = system_.Resolve(r.m_collisionObject, child);
-    if (!c || !(mask_ & (1u << c->gameObject().layer()))) return m_closestHitFraction;
-    if (c->isTrigger() && !system_.queriesHitTriggers_) return m_closestHitFraction;
-    btTransform pose = r.m_collisionObject->getWorldTransform();
-    if (c->state_->child >= 0) {
-      auto* rb = static_cast<const Rigidbody*>(r.m_collisionObject->getUserPointer());
-      pose = pose * rb->state_->compound->getChildTransform(c->state_->child);
-    }
-    if (ShapeContains(*c->state_->shape, pose, from_)) return m_closestHitFraction;
-    btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                          : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    if (all_) {
-      hits.push_back({c, r.m_hitFraction, normal});
-    } else if (r.m_hitFraction < m_closestHitFraction) {
-      m_closestHitFraction = r.m_hitFraction;
-      m_collisionObject = r.m_collisionObject;
-      hits.assign(1, {c, r.m_hitFraction, normal});
-    }
-    return m_closestHitFraction;
   }
 
   std::vector<Hit> hits;
 
  private:
+  void Test(Collider* c, const btTransform& pose) {
+    if (c->isTrigger() && !system_.queriesHitTriggers_) return;
+    if (ShapeContains(*c->state_->shape, pose, from_)) return;  // e.g. the shooter's own body
+    btVector3 o = pose.invXform(from_);
+    btVector3 d = pose.getBasis().transpose() * direction_;
+    btScalar t = 0;
+    btVector3 n;
+    if (!RayEnters(*c->state_->shape, o, d, m_lambda_max, t, n)) return;
+    Hit hit{c, t, pose.getBasis() * n};
+    if (all_) {
+      hits.push_back(hit);
+    } else {
+      hits.assign(1, hit);
+      m_lambda_max = t;  // nothing farther can be the nearest
+    }
+  }
+
   const PhysicsSystem& system_;
   uint32_t mask_;
   bool all_;
-  btVector3 from_;
+  btVector3 from_, direction_;
 };
 
 // ---- world ----
@@ -568,7 +658,11 @@ void PhysicsSystem::OnPhysics(float scaledDeltaTime) {
   if (accumulator_ >= h) accumulator_ = std::fmod(accumulator_, static_cast<double>(h));
 }
 
-void PhysicsSystem::SyncTransforms() { SyncAll(); }
+void PhysicsSystem::SyncTransforms() {
+  SyncAll();
+  // Moving objects otherwise get their bounds only inside a step; queries walk the bounds.
+  world_->updateAabbs();
+}
 
 void PhysicsSystem::Step(float dt) {
   SyncAll();
@@ -635,7 +729,10 @@ void PhysicsSystem::SyncCollider(Collider& c) {
 
 void PhysicsSystem::RefreshCollider(Collider& c) {
   SyncCollider(c);
-  if (c.state_->placed && c.state_->body) UpdateChildPoses(*c.state_->body);
+  auto& s = *c.state_;
+  if (!s.placed || !s.body) return;
+  UpdateChildPoses(*s.body);
+  world_->updateSingleAabb(s.child >= 0 ? static_cast<btCollisionObject*>(s.body->state_->body.get()) : s.object.get());
 }
 
 void PhysicsSystem::UpdateChildPoses(Rigidbody& rb) {
@@ -898,8 +995,7 @@ struct Ray {
   glm::vec3 origin{0.0f}, direction{0.0f};
 };
 
-// A finite ray that reaches past everything in the world: Bullet needs an end point, and a
-// huge one would cost precision in the hit fraction.
+// The broadphase walk needs an end point: an endless ray ends just past the world's bounds.
 bool MakeRay(btBroadphaseInterface& broadphase, const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
              Ray& ray) {
   float len = glm::length(direction);
@@ -924,13 +1020,13 @@ bool PhysicsSystem::Raycast(const glm::vec3& origin, const glm::vec3& direction,
                             RaycastHit* hit) {
   Ray ray;
   if (!MakeRay(*broadphase_, origin, direction, maxDistance, ray)) return false;
-  RayCollector collector(*this, layerMask, false, ray.from);
-  world_->rayTest(ray.from, ray.to, collector);
+  RayCollector collector(*this, layerMask, false, ray.from, ToBt(ray.direction), ray.length);
+  broadphase_->rayTest(ray.from, ray.to, collector);
   if (collector.hits.empty()) return false;
   if (hit) {
     const auto& h = collector.hits.front();
     hit->collider = h.collider;
-    hit->distance = h.fraction * ray.length;
+    hit->distance = h.distance;
     hit->point = ray.origin + ray.direction * hit->distance;
     hit->normal = glm::normalize(ToGlm(h.normal));
   }
@@ -942,14 +1038,17 @@ std::vector<RaycastHit> PhysicsSystem::RaycastAll(const glm::vec3& origin, const
   std::vector<RaycastHit> out;
   Ray ray;
   if (!MakeRay(*broadphase_, origin, direction, maxDistance, ray)) return out;
-  RayCollector collector(*this, layerMask, true, ray.from);
-  world_->rayTest(ray.from, ray.to, collector);
-  std::stable_sort(collector.hits.begin(), collector.hits.end(),
-                   [](const RayCollector::Hit& a, const RayCollector::Hit& b) { return a.fraction < b.fraction; });
+  RayCollector collector(*this, layerMask, true, ray.from, ToBt(ray.direction), ray.length);
+  broadphase_->rayTest(ray.from, ray.to, collector);
+  // Ties by creation order, so the same scene always lists its hits the same way.
+  std::sort(collector.hits.begin(), collector.hits.end(), [](const RayCollector::Hit& a, const RayCollector::Hit& b) {
+    return a.distance != b.distance ? a.distance < b.distance
+                                    : a.collider->GetInstanceID() < b.collider->GetInstanceID();
+  });
   for (const auto& h : collector.hits) {
     RaycastHit& r = out.emplace_back();
     r.collider = h.collider;
-    r.distance = h.fraction * ray.length;
+    r.distance = h.distance;
     r.point = ray.origin + ray.direction * r.distance;
     r.normal = glm::normalize(ToGlm(h.normal));
   }

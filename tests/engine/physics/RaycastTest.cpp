@@ -1,6 +1,9 @@
 // Ray casts: nearest hit, layer masks, the caster's own collider, layer changes at run time.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "tests/engine/physics/PhysicsTestSupport.h"
 
 namespace physics_test {
@@ -62,6 +65,82 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskCase{"OwnLayerOnly", LayerMask::GetMask({"Player"}), nullptr, 0.0f},
                       MaskCase{"UnknownLayerName", LayerMask::GetMask({"EnemyBullet"}), nullptr, 0.0f}),
     [](const ::testing::TestParamInfo<MaskCase>& p) { return std::string(p.param.name); });
+
+struct ShapeCase {
+  const char* name;
+  std::function<void(GameObject&)> build;
+  glm::vec3 origin, direction;
+  float distance;  // < 0: no hit
+  glm::vec3 normal;
+  friend void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class RayShape : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(RayShape, EntersWhereTheShapeIs) {
+  TestWorld w;
+  GameObject* go = w.Create("Target");
+  GetParam().build(*go);
+  RaycastHit hit;
+  bool found = Physics::Raycast(GetParam().origin, GetParam().direction, hit, 100.0f, Physics::AllLayers);
+  if (GetParam().distance < 0) {
+    EXPECT_FALSE(found);
+    return;
+  }
+  ASSERT_TRUE(found);
+  EXPECT_NEAR(hit.distance, GetParam().distance, 1e-4f);
+  EXPECT_NEAR(glm::length(hit.normal - GetParam().normal), 0.0f, 1e-4f);
+}
+
+const float kHalfDiagonal = std::sqrt(0.5f);
+
+INSTANTIATE_TEST_SUITE_P(Physics, RayShape,
+                         ::testing::Values(ShapeCase{"BoxTurned45",
+                                                     [](GameObject& go) {
+                                                       go.transform().SetRotation(Quaternion::Euler(0, 0, 45));
+                                                       go.AddComponent<BoxCollider>();
+                                                     },
+                                                     {-5, 0, 0},
+                                                     {1, 0, 0},
+                                                     5.0f - kHalfDiagonal,
+                                                     {-kHalfDiagonal, kHalfDiagonal, 0}},
+                                           ShapeCase{"ScaledSphere",
+                                                     [](GameObject& go) {
+                                                       go.transform().SetLocalScale({1, 3, 1});
+                                                       go.AddComponent<SphereCollider>();
+                                                     },
+                                                     {0, 0, -5},
+                                                     {0, 0, 1},
+                                                     3.5f,
+                                                     {0, 0, -1}},
+                                           ShapeCase{"CapsuleCapFromAbove",
+                                                     [](GameObject& go) { go.AddComponent<CapsuleCollider>(); },
+                                                     {0.3f, 5, 0},
+                                                     {0, -1, 0},
+                                                     4.0f + 0.5f - std::sqrt(0.25f - 0.09f),
+                                                     {0.6f, 0.8f, 0}},
+                                           ShapeCase{"CapsuleLyingAlongX",
+                                                     [](GameObject& go) {
+                                                       go.AddComponent<CapsuleCollider>()->SetDirection(0);
+                                                     },
+                                                     {-5, 0, 0},
+                                                     {1, 0, 0},
+                                                     4.0f,
+                                                     {-1, 0, 0}},
+                                           // From inside the capsule, up its axis: the cap is not hit from within.
+                                           ShapeCase{"CapsuleFromInside",
+                                                     [](GameObject& go) { go.AddComponent<CapsuleCollider>(); },
+                                                     {0, 0, 0},
+                                                     {0, 1, 0},
+                                                     -1.0f,
+                                                     {0, 0, 0}},
+                                           ShapeCase{"BoxMissedBeside",
+                                                     [](GameObject& go) { go.AddComponent<BoxCollider>(); },
+                                                     {-5, 0.6f, 0},
+                                                     {1, 0, 0},
+                                                     -1.0f,
+                                                     {0, 0, 0}}),
+                         [](const ::testing::TestParamInfo<ShapeCase>& p) { return std::string(p.param.name); });
 
 TEST(Physics, RaycastStopsAtMaxDistanceAndRaycastAllSortsHits) {
   Range r;
