@@ -979,6 +979,8 @@ void PhysicsSystem::DeliverExitsOf(Collider& c, Rigidbody* body) {
     e.trigger = pair.trigger;
     const bool cIsA = a == &c;
     Collider& other = cIsA ? *b : *a;
+    // A body asleep on what just left must fall or move on.
+    if (Rigidbody* rb = other.state_->body) rb->state_->body->activate(true);
     e.bodyA = cIsA ? body : a->state_->body;
     e.bodyB = cIsA ? b->state_->body : body;
     DeliverSide(e, other, c, !cIsA);

@@ -41,6 +41,19 @@ TEST(Rigidbody, FallingBodyComesToRestOnABoxAndReportsTheImpact) {
   EXPECT_NEAR(stay.contacts.front().point.y, 0.5f, 0.03f);
 }
 
+TEST(Rigidbody, BodyAsleepOnTheGroundFallsWhenTheGroundGoes) {
+  TestWorld w;
+  GameObject* ground = MakeBox(w, "Ground", {0, 0, 0}, {10, 1, 10});
+  Rigidbody* ball = MakeBall(w, "Ball", {0, 1.0f, 0});
+  w.StepSeconds(4.0f);  // long enough to fall asleep
+  ASSERT_NEAR(ball->transform().position().y, 1.0f, 0.03f);
+
+  ground->SetActive(false);
+  w.StepSeconds(0.5f);
+
+  EXPECT_LT(ball->transform().position().y, 0.0f);
+}
+
 TEST(Rigidbody, RelativeVelocityIsTheOtherSideSeenFromThisOne) {
   TestWorld w;
   std::vector<std::string> log;
