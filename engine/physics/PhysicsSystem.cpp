@@ -53,7 +53,7 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderShapeDesc& d) {
                      std::max(d.dims.z * 0.5f, kMinExtent));
       auto box = std::make_unique<btBoxShape>(half);
       // Bullet's margin sits inside the box; keep it smaller than thin boxes.
-      box->setMargin(std::min(btScalar(0.04), half.minAxis() == 0 ? half.x() : half[half.minAxis()] * 0.2f));
+      box->setMargin(std::min(btScalar(0.04), half[half.minAxis()] * btScalar(0.2)));
       return box;
     }
   }
