@@ -15,6 +15,7 @@
 #include "data/tables/NumericalData.h"
 #include "data/tables/TroopRule.h"
 #include "engine/testing/TestWorld.h"
+#include "tests/data/TempContent.h"
 
 namespace fs = std::filesystem;
 using engine::testing::TestWorld;
@@ -22,26 +23,6 @@ using engine::testing::TestWorld;
 namespace {
 
 size_t Rows(const auto& table) { return table ? table->size() : 0; }
-
-// A world over a content folder of its own, for tables made by the test.
-struct TempContent {
-  fs::path root = fs::temp_directory_path() / ("vs-tables-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  TempContent() {
-    fs::remove_all(root);
-    fs::create_directories(root / "DATA");
-  }
-  ~TempContent() { fs::remove_all(root); }
-  template <class T>
-  void Table(const std::string& path, const std::vector<T>& rows) {
-    auto bytes = table_codec::EncodeTable(rows);
-    Raw(path, bytes);
-  }
-  void Raw(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream(root / (path + ".bytes"), std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  }
-};
 
 }  // namespace
 
@@ -95,14 +76,14 @@ TEST(Tables, TheRewardTableNameKeepsItsTrailingBlank) {
 
 TEST(Tables, RoleAndEnemyRuleLiveAtTheResourceRoot) {
   TempContent c;
-  c.Table("DATA/Role", std::vector<HeroData>{{"X", 1, 0, 0, 0, 0, 0, 0, HeroData::UnLockType::gold, 5}});
-  c.Table("DATA/EnemyRule", std::vector<TroopRule>{{{{1, 2}}}});
+  c.TableAt("DATA/Role", std::vector<HeroData>{{"X", 1, 0, 0, 0, 0, 0, 0, HeroData::UnLockType::gold, 5}});
+  c.TableAt("DATA/EnemyRule", std::vector<TroopRule>{{{{1, 2}}}});
   TestWorld w({.contentRoot = c.root});
   engine::LogCapture log;
   EXPECT_FALSE(HeroDataReader().Read());
   EXPECT_FALSE(TroopRuleReader().Read());
-  c.Table("Role", std::vector<HeroData>{{"X", 1, 0, 0, 0, 0, 0, 0, HeroData::UnLockType::gold, 5}});
-  c.Table("EnemyRule", std::vector<TroopRule>{{{{1, 2}, {3, 4}}}});
+  c.TableAt("Role", std::vector<HeroData>{{"X", 1, 0, 0, 0, 0, 0, 0, HeroData::UnLockType::gold, 5}});
+  c.TableAt("EnemyRule", std::vector<TroopRule>{{{{1, 2}, {3, 4}}}});
   engine::Resources::UnloadUnusedAssets();
   auto heroes = HeroDataReader().Read();
   ASSERT_TRUE(heroes);
@@ -142,10 +123,10 @@ TEST(Tables, RecordsRoundTripThroughTheirStreams) {
 
 TEST(Tables, AnotherClassEmptyTablesAndDamagedStreams) {
   TempContent c;
-  c.Table("DATA/Designer_ Enemy", std::vector<NumericalData::MedalData>{{1, 2}});
-  c.Table("DATA/Numerical_ medal", std::vector<NumericalData::MedalData>{});
+  c.TableAt("DATA/Designer_ Enemy", std::vector<NumericalData::MedalData>{{1, 2}});
+  c.TableAt("DATA/Numerical_ medal", std::vector<NumericalData::MedalData>{});
   auto good = table_codec::EncodeTable(std::vector<NumericalData::MedalData>{{1, 2}, {3, 4}});
-  c.Raw("DATA/Damaged", std::vector<uint8_t>(good.begin(), good.end() - 5));
+  c.Raw("DATA/Damaged.bytes", std::vector<uint8_t>(good.begin(), good.end() - 5));
   TestWorld w({.contentRoot = c.root});
   engine::LogCapture log;
   EXPECT_FALSE(DesignerData::Read<DesignerData::Enemy>("Designer_ Enemy"));
