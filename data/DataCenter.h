@@ -33,7 +33,6 @@ class DataCenter {
   explicit DataCenter(Key);
 
  private:
-
   static inline std::unique_ptr<DataCenter> instance;
   static inline bool creating = false;
   std::unique_ptr<DataConf> dataConf;

@@ -259,3 +259,25 @@ TEST(DataConf, SortCompareIsTheShopsPriceOrder) {
                                   {7, 7, false}})
     EXPECT_EQ(WeaponInfoMapInitial::SortCompare(entry(k.a), entry(k.b)), k.aFirst) << k.a << " " << k.b;
 }
+
+TEST(DataConf, EnemyDifficultyFallsOverFiftyWeeksThenHolds) {
+  EnemyDataCalcParam p;
+  p.m_playerBaseHp = 100;
+  p.m_playerDeadTimeBegin = 10;
+  p.m_playerDeadTimeEnd = 5;
+  p.m_maxEnemyShotRate = 1;
+  p.m_maxEnemyHeadshotRate = 1;
+  p.m_maxEnemyInFightCount = 2;
+  struct Case {
+    int week;
+    float shotRate, headShotRate;
+  };
+  // Damage 25 needs 4 hits; 600 rounds a minute is one every 0.1 s.
+  for (Case c : std::vector<Case>{{1, 0.02f, 0.0f}, {18, 4.0f / (100.0f - 17.0f * 50.0f / 49.0f) / 2.0f, 0.0f},
+                                  {50, 0.04f, 0.01f}, {100, 0.04f, 0.01f}}) {
+    float shot = -1, head = -1;
+    p.EnemyDataCalc(25, 600, c.week, shot, head);
+    EXPECT_NEAR(shot, c.shotRate, 1e-5f) << c.week;
+    EXPECT_NEAR(head, c.headShotRate, 1e-5f) << c.week;
+  }
+}
