@@ -111,7 +111,7 @@ class Encoder {
   template <Record T>
   Document Table(const std::vector<T>& rows) {
     doc_.rootId = 1;
-    next_ = 2;
+    next_ = kLibraryId + 1;  // ids are counted with the library's, as the .NET writer does
     ArrayObject root;
     root.element = TypeOf<T>();
     for (const T& row : rows) root.values.push_back(EncodeRecord(row));
