@@ -29,7 +29,7 @@ function(vs_add_test_folder name dir)
     return()
   endif()
   add_executable(${name}_tests ${srcs})
-  target_link_libraries(${name}_tests PRIVATE project_options ${ARG_DEPS} engine_testing GTest::gtest
+  target_link_libraries(${name}_tests PRIVATE project_options ${ARG_DEPS} engine_testing GTest::gtest_main
     GTest::gmock)
   gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "VS_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;VS_CONTENT=${PROJECT_SOURCE_DIR}/content")
