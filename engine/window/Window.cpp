@@ -1,0 +1,99 @@
+#include "engine/window/Window.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/resources/Application.h"
+#include "engine/window/SdlEventTranslator.h"
+
+namespace engine {
+
+std::unique_ptr<Window> Window::Create(Kind kind, int width, int height, bool fullscreen, const std::string& title) {
+  if (kind == Kind::Offscreen)
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  else
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::Error(std::string("Window: SDL video does not start: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, kind == Kind::Visible ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  Uint32 flags = SDL_WINDOW_OPENGL;
+  if (kind == Kind::Visible) {
+    flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  } else {
+    flags |= SDL_WINDOW_HIDDEN;
+  }
+  std::unique_ptr<Window> w(new Window());
+  w->kind_ = kind;
+  w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  if (!w->window_) {
+    Log::Error(std::string("Window: cannot be created: ") + SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  w->context_ = SDL_GL_CreateContext(w->window_);
+  if (!w->context_) {
+    Log::Error(std::string("Window: no OpenGL 3.3 core context: ") + SDL_GetError());
+    SDL_DestroyWindow(w->window_);
+    w->window_ = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  SDL_GL_MakeCurrent(w->window_, w->context_);
+  if (kind == Kind::Visible) SDL_GL_SetSwapInterval(1);
+  w->fullscreen_ = fullscreen && kind == Kind::Visible;
+  if (kind == Kind::Visible)
+    SDL_GL_GetDrawableSize(w->window_, &w->width_, &w->height_);
+  else
+    w->width_ = width, w->height_ = height;
+  w->translator_.SetWindowSize(w->width_, w->height_);
+  Log::Info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", " +
+            reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  return w;
+}
+
+Window::~Window() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::SetFullscreen(bool on) {
+  if (kind_ != Kind::Visible || on == fullscreen_) return;
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::Error(std::string("Window: fullscreen switch failed: ") + SDL_GetError());
+    return;
+  }
+  fullscreen_ = on;
+}
+
+bool Window::PumpEvents(InputState& input, ApplicationState& app) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e))
+    if (translator_.Translate(e, input, app).toggleFullscreen) SetFullscreen(!fullscreen_);
+  if (kind_ == Kind::Visible) {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    if (w > 0 && h > 0 && (w != width_ || h != height_)) {
+      width_ = w;
+      height_ = h;
+      translator_.SetWindowSize(w, h);
+      return true;
+    }
+  }
+  return false;
+}
+
+void Window::Swap() {
+  if (kind_ == Kind::Visible) SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace engine
