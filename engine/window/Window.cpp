@@ -92,6 +92,10 @@ bool Window::PumpEvents(InputState& input, ApplicationState& app) {
   return false;
 }
 
+void Window::OpenURL(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) != 0) Log::Error("OpenURL: cannot open '" + url + "': " + SDL_GetError());
+}
+
 void Window::Swap() {
   if (kind_ == Kind::Visible) SDL_GL_SwapWindow(window_);
 }

@@ -35,6 +35,9 @@ class Window {
   bool PumpEvents(InputState& input, ApplicationState& app);
   void Swap();
 
+  // Hands a URL to the desktop's browser (the Application's opener in windowed runs).
+  static void OpenURL(const std::string& url);
+
  private:
   Window() = default;
   Kind kind_ = Kind::Offscreen;
