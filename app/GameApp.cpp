@@ -59,27 +59,42 @@ std::optional<AppOptions> ParseArguments(const std::vector<std::string>& args) {
     };
     std::string v;
     double number = 0;
-    if (a == "--headless") o.headless = true;
-    else if (a == "--windowed") o.windowed = true, o.headless = false;
-    else if (a == "--fullscreen") o.fullscreen = true;
-    else if (a == "--mute") o.mute = true;
-    else if (a == "--help" || a == "-h") o.help = true;
-    else if (a == "--version") o.version = true;
-    else if (a == "--scene") { if (!value(o.scene)) return std::nullopt; }
-    else if (a == "--data-dir" || a == "--save-dir") { if (!value(o.dataDir)) return std::nullopt; }
-    else if (a == "--content") { if (!value(o.contentDir)) return std::nullopt; }
-    else if (a == "--input-script") { if (!value(o.inputScript)) return std::nullopt; }
-    else if (a == "--screenshot") { if (!value(o.screenshot)) return std::nullopt; }
-    else if (a == "--log-level") { if (!value(o.logLevel)) return std::nullopt; }
-    else if (a == "--frames" || a == "--fixed-dt" || a == "--seed") {
+    if (a == "--headless")
+      o.headless = true;
+    else if (a == "--windowed")
+      o.windowed = true, o.headless = false;
+    else if (a == "--fullscreen")
+      o.fullscreen = true;
+    else if (a == "--mute")
+      o.mute = true;
+    else if (a == "--help" || a == "-h")
+      o.help = true;
+    else if (a == "--version")
+      o.version = true;
+    else if (a == "--scene") {
+      if (!value(o.scene)) return std::nullopt;
+    } else if (a == "--data-dir" || a == "--save-dir") {
+      if (!value(o.dataDir)) return std::nullopt;
+    } else if (a == "--content") {
+      if (!value(o.contentDir)) return std::nullopt;
+    } else if (a == "--input-script") {
+      if (!value(o.inputScript)) return std::nullopt;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot)) return std::nullopt;
+    } else if (a == "--log-level") {
+      if (!value(o.logLevel)) return std::nullopt;
+    } else if (a == "--frames" || a == "--fixed-dt" || a == "--seed") {
       if (!value(v)) return std::nullopt;
       if (!ParseNumber(v, number) || number < 0) {
         std::fprintf(stderr, "velmora-strike: %s takes a non-negative number, not '%s'\n", a.c_str(), v.c_str());
         return std::nullopt;
       }
-      if (a == "--frames") o.frames = static_cast<int>(number);
-      else if (a == "--fixed-dt") o.fixedDt = number;
-      else o.seed = static_cast<unsigned>(number);
+      if (a == "--frames")
+        o.frames = static_cast<int>(number);
+      else if (a == "--fixed-dt")
+        o.fixedDt = number;
+      else
+        o.seed = static_cast<unsigned>(number);
     } else {
       std::fprintf(stderr, "velmora-strike: unknown argument '%s'\n%s", a.c_str(), UsageText().c_str());
       return std::nullopt;
@@ -93,8 +108,10 @@ int RunGame(const AppOptions& options) {
   RegisterAllTypes();
 
   engine::WorldOptions w;
-  if (!options.contentDir.empty()) w.contentRoot = options.contentDir;
-  else if (const char* env = std::getenv("VS_CONTENT"); env && *env) w.contentRoot = env;
+  if (!options.contentDir.empty())
+    w.contentRoot = options.contentDir;
+  else if (const char* env = std::getenv("VS_CONTENT"); env && *env)
+    w.contentRoot = env;
   w.dataDir = options.dataDir;
   w.fixedDeltaTime = options.fixedDt;
   w.seed = options.seed;
@@ -107,8 +124,10 @@ int RunGame(const AppOptions& options) {
   w.headless = options.headless || !display;
   w.fullscreen = options.fullscreen;
   // Headless runs draw only when a picture is asked for: offscreen, with no display needed.
-  if (!w.headless) w.graphics = engine::GraphicsMode::Window;
-  else if (!options.screenshot.empty()) w.graphics = engine::GraphicsMode::Offscreen;
+  if (!w.headless)
+    w.graphics = engine::GraphicsMode::Window;
+  else if (!options.screenshot.empty())
+    w.graphics = engine::GraphicsMode::Offscreen;
   w.audioDevice = !w.headless && !options.mute;
   engine::World world(std::move(w));
   auto* renderer = world.GetSystem<engine::RenderSystem>();

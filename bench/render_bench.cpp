@@ -68,8 +68,7 @@ void BM_RenderOffscreen2000Quads100Meshes(benchmark::State& state) {
     go->SetLayer(engine::LayerMask::UI);
     go->transform().SetPosition(
         {static_cast<float>(i % 50) * 19 - 470, static_cast<float>(i / 50) * 15 - 300, static_cast<float>(i % 7)});
-    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(
-        engine::Mesh::Quad(16, 12, engine::Color(1, 1, 1, 0.8f)));
+    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Mesh::Quad(16, 12, engine::Color(1, 1, 1, 0.8f)));
     go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(sprite);
   }
   w.Step();  // uploads

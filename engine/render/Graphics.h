@@ -59,6 +59,10 @@ class GL {
   static void Vertex(const glm::vec3& v) { Vertex3(v.x, v.y, v.z); }
   static void TexCoord2(float u, float v);
   static void TexCoord(const glm::vec3& uv) { TexCoord2(uv.x, uv.y); }
+  // Only texture unit 0 exists in the immediate API; other units are ignored.
+  static void MultiTexCoord2(int unit, float u, float v) {
+    if (unit == 0) TexCoord2(u, v);
+  }
   static void Color(const engine::Color& c);
   static void End();
   static void Clear(bool clearDepth, bool clearColor, const engine::Color& background);

@@ -5,6 +5,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SystemInfo.h"
 #include "engine/render/Texture2D.h"
 #include "tests/engine/render/RenderTestScene.h"
 
@@ -214,4 +215,35 @@ TEST(NullDevice, ImageEffectsStillRunAndBlitsAreCounted) {
   w.Step();
   EXPECT_EQ(fx->calls, 1);
   EXPECT_EQ(w->GetSystem<RenderSystem>()->blitCount(), 2);  // the effect's and the copy to the screen
+}
+
+TEST(NullDevice, SystemInfoNamesTheDevice) {
+  engine::testing::TestWorld w;
+  EXPECT_EQ(SystemInfo::graphicsDeviceVersion(), "Null Device");
+  EXPECT_TRUE(SystemInfo::supportsImageEffects());
+}
+
+TEST(NullDevice, GridOfImmediateQuadsIsCountedWithoutAGpu) {
+  struct Grid : Component {
+    void OnRenderImage(RenderTexture*, RenderTexture* dst) override {
+      RenderTexture::SetActive(dst);
+      GL::PushMatrix();
+      GL::LoadOrtho();
+      GL::Begin(GL::QUADS);
+      for (int i = 0; i < 30; ++i)
+        for (int j = 0; j < 25; ++j) {
+          float a = (i + 1) / 30.0f, b = i / 30.0f, c = j / 25.0f, d = (j + 1) / 25.0f;
+          for (glm::vec2 p : {glm::vec2(a, c), glm::vec2(b, c), glm::vec2(b, d), glm::vec2(a, d)}) {
+            GL::MultiTexCoord2(0, p.x, p.y);
+            GL::Vertex3(p.x, p.y, -1);
+          }
+        }
+      GL::End();
+      GL::PopMatrix();
+    }
+  };
+  engine::testing::TestWorld w;
+  render_test::AddCamera(w, "Cam", {}, false)->gameObject().AddComponent<Grid>();
+  w.Step();
+  EXPECT_EQ(GL::vertexCount(), 750 * 6);
 }

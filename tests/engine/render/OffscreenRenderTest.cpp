@@ -3,6 +3,7 @@
 
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SystemInfo.h"
 #include "engine/render/Texture2D.h"
 #include "tests/engine/render/RenderTestScene.h"
 
@@ -176,4 +177,9 @@ TEST_F(OffscreenRender, GuiButtonIsDrawnOverTheCameras) {
   Color32 c = Pixel(w, 1, 62);
   EXPECT_LT(c.r, 128);
   EXPECT_TRUE(Near(Pixel(w, 90, 5), Color32{255, 255, 255, 255}));
+}
+
+TEST_F(OffscreenRender, SystemInfoNamesTheOpenGlDevice) {
+  EXPECT_EQ(SystemInfo::graphicsDeviceVersion().rfind("OpenGL ", 0), 0u);
+  EXPECT_EQ(SystemInfo::graphicsDeviceVersion().find("Direct3D"), std::string::npos);
 }
