@@ -162,6 +162,8 @@ int RunGame(const AppOptions& options) {
       engine::AudioListener::SetPause(false);
       continue;
     }
+    // Events that came in since the last frame belong to this frame's input snapshot.
+    if (renderer) renderer->PumpEvents();
     if (!options.screenshot.empty() && options.frames >= 0 && frame == options.frames - 1)
       engine::ScreenCapture::CaptureScreenshot(options.screenshot);
     world.Step();

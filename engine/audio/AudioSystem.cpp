@@ -60,8 +60,9 @@ void AudioSystem::Refresh(AudioSource& s) {
 void AudioSystem::OnFrameBegin() {
   std::erase_if(sources_, [](const Ref<AudioSource>& r) { return !r; });
   if (paused_) return;
-  // Real time, so sounds keep their pace when the game's time scale changes.
-  float dt = world_.time().unscaledDeltaTime;
+  // Real time, so sounds keep their pace when the game's time scale changes; a stall (the
+  // window out of focus, a debugger) counts no more than the longest frame.
+  float dt = std::min(world_.time().unscaledDeltaTime, world_.time().maximumDeltaTime);
   auto list = sources_;
   for (auto& r : list)
     if (AudioSource* s = r.get()) {

@@ -63,7 +63,8 @@ std::unique_ptr<Window> Window::Create(Kind kind, int width, int height, bool fu
 Window::~Window() {
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // SDL's video stays initialised for the rest of the process: unloading the GL driver
+  // and loading it again for every world (tests make many) costs time and leaks in Mesa.
 }
 
 void Window::SetFullscreen(bool on) {

@@ -130,8 +130,8 @@ TEST_F(OffscreenRender, ImmediateQuadsDrawWithTheLastPassMaterial) {
   auto mat = std::make_shared<Material>("Velmora/Sprite");
   struct Drawer : Component {
     std::shared_ptr<Material> m;
-    void OnRenderImage(RenderTexture*, RenderTexture* dst) override {
-      RenderTexture::SetActive(dst);
+    void OnRenderImage(RenderTexture* src, RenderTexture* dst) override {
+      Graphics::Blit(src, dst);
       GL::PushMatrix();
       GL::LoadOrtho();
       m->SetPass(0);
