@@ -31,10 +31,6 @@ function(vs_add_test_folder name dir)
   add_executable(${name}_tests ${srcs})
   target_link_libraries(${name}_tests PRIVATE project_options ${ARG_DEPS} engine_testing GTest::gtest_main
     GTest::gmock)
-  set(test_env "VS_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;VS_CONTENT=${PROJECT_SOURCE_DIR}/content")
-  if(CMAKE_CXX_FLAGS MATCHES "sanitize=address")
-    # llvmpipe's JIT deadlocks with the sanitizer's slow unwinder: use Mesa's softpipe, no LLVM.
-    list(APPEND test_env "GALLIUM_DRIVER=softpipe" "DRAW_USE_LLVM=0")
-  endif()
-  gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${test_env}")
+  gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "VS_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;VS_CONTENT=${PROJECT_SOURCE_DIR}/content")
 endfunction()

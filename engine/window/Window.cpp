@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <cstdlib>
+
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/resources/Application.h"
@@ -11,6 +13,12 @@
 namespace engine {
 
 std::unique_ptr<Window> Window::Create(Kind kind, int width, int height, bool fullscreen, const std::string& title) {
+#if defined(__SANITIZE_ADDRESS__)
+  // llvmpipe's JIT registers unwind tables while the sanitizer's slow unwinder holds the
+  // same lock: sanitizer builds use Mesa's softpipe without LLVM (unless told otherwise).
+  setenv("GALLIUM_DRIVER", "softpipe", 0);
+  setenv("DRAW_USE_LLVM", "0", 0);
+#endif
   if (kind == Kind::Offscreen)
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   else
@@ -19,6 +27,10 @@ std::unique_ptr<Window> Window::Create(Kind kind, int width, int height, bool fu
     Log::Error(std::string("Window: SDL video does not start: ") + SDL_GetError());
     return nullptr;
   }
+  // One extra hold on the GL library for the whole process: otherwise destroying the last
+  // window unloads the driver, and worlds made later (tests make many) load it again.
+  static const bool glLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+  if (!glLoaded) Log::Warning(std::string("Window: GL library not preloaded: ") + SDL_GetError());
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
