@@ -27,6 +27,11 @@ std::unique_ptr<Window> Window::Create(Kind kind, int width, int height, bool fu
     Log::Error(std::string("Window: SDL video does not start: ") + SDL_GetError());
     return nullptr;
   }
+  // SDL's video stays up for the process, so its first driver is the one every window gets.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  bool offscreenDriver = driver && std::string(driver) == "offscreen";
+  if (kind == Kind::Visible && offscreenDriver)
+    Log::Warning("Window: the video driver of this process is offscreen; the window will not be seen");
   // One extra hold on the GL library for the whole process: otherwise destroying the last
   // window unloads the driver, and worlds made later (tests make many) load it again.
   static const bool glLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
