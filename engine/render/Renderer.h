@@ -28,8 +28,8 @@ class Renderer : public Component {
   bool receiveShadows = false;
   int sortingOrder = 0;
 
-  // True once any camera drew it in the last rendered frame (always true without a GPU
-  // when it is enabled and active, so logic that waits for visibility runs headless).
+  // True when a camera drew it in the last frame (without a GPU: would have drawn it), so
+  // logic that waits for visibility runs the same headless.
   bool isVisible() const { return visible_; }
   void SetVisible(bool v) { visible_ = v; }
 
