@@ -7,6 +7,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 
 using State = AnimationBase::AnimationState;
@@ -620,14 +621,13 @@ bool AnimationPlayer::SetAnimationStateDown(AnimationState value) {
 
 // ---- each frame ----
 
-void AnimationPlayer::Update() {
-  if (engine::Transform* body = transform().parent()) {
-    const float height = body->position().y;
-    m_bodyFalling = m_hasBodyHeight && height < m_bodyHeight;
-    m_bodyHeight = height;
-    m_hasBodyHeight = true;
-  }
+bool AnimationPlayer::BodyFalling() const {
+  engine::Transform* parent = transform().parent();
+  engine::Rigidbody* body = parent ? parent->GetComponent<engine::Rigidbody>() : nullptr;
+  return body && body->velocity().y < 0.0f;
+}
 
+void AnimationPlayer::Update() {
   if (fireUp) fireUp->SetWeight(std::max(0.0f, leanFire));
   if (aimUp) aimUp->SetWeight(std::max(0.0f, lean));
   if (fireDown) fireDown->SetWeight(std::max(0.0f, -leanFire));

@@ -116,10 +116,6 @@ class AnimationPlayer : public AnimationBase {
   void BuildClipTable();
   void AttachClipEvents();
   bool IsFreeze(ForceType flag) const;
-  // The soldier's body (the model's parent) moved down since the previous frame.
-  bool BodyFalling() const { return m_bodyFalling; }
-
-  bool m_hasBodyHeight = false;
-  float m_bodyHeight = 0.0f;
-  bool m_bodyFalling = false;
+  // The soldier's rigid body (on the model's parent) moves downwards.
+  bool BodyFalling() const;
 };

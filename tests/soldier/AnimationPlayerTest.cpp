@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/Rigidbody.h"
 #include "soldier/animation/AnimationPlayer.h"
 #include "tests/soldier/SoldierFixture.h"
 
@@ -299,14 +300,14 @@ TEST_F(AnimationPlayerTest, InTheAirTheLowerTrackTurnsToFallingOnTheFirstFrameTh
   engine::LogCapture log;
   Stand();
   s.player->SetStateDown(State::JUMPMIDUP);
-  engine::Transform& body = s.body->transform();
-  for (float y : {0.2f, 0.4f, 0.5f}) {
-    body.SetPosition({0, y, 0});
-    w.Step();
+  auto* body = s.body->GetComponent<engine::Rigidbody>();
+  ASSERT_NE(body, nullptr);
+  body->SetVelocity({0, 2, 0});
+  while (body->velocity().y >= 0.0f) {
     EXPECT_EQ(s.player->StateDown(), State::JUMPMIDUP);
+    ASSERT_LT(engine::Time::time(), 2.0f);
+    w.Step();
   }
-  body.SetPosition({0, 0.45f, 0});
-  w.Step();
   EXPECT_EQ(s.player->StateDown(), State::JUMPMIDDOWN);
   EXPECT_EQ(log.Count("JUMPMIDUP"), 1);
 }

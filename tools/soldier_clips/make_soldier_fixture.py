@@ -99,7 +99,10 @@ def main():
     template = {
         "name": "Soldier",
         "layer": "Player",
-        "components": [{"type": "ContralBase"}],
+        "components": [
+            {"type": "Rigidbody", "fields": {"constraints": "FreezeRotation"}},
+            {"type": "ContralBase"},
+        ],
         "children": [{
             "name": "Model",
             "components": [
