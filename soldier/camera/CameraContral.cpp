@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 
 void CameraContral::SectionData::Reflect(engine::StructInfo<SectionData>& s) {
@@ -39,6 +40,44 @@ void CameraContral::Start() {
 
   SetState(CameraState::FOCUS_RIGHT);
   _currentState = CameraState::FOCUS_RIGHT;
+  MeasureView();
+}
+
+namespace {
+
+// Half the visible height per unit of distance from the camera.
+float HalfHeightPerUnit(const engine::Camera& camera) {
+  return std::tan(camera.fieldOfView * 0.5f / 180.0f * std::numbers::pi_v<float>);
+}
+
+}  // namespace
+
+void CameraContral::MeasureView() {
+  engine::Camera* main = engine::Camera::main();
+  if (!main) {
+    engine::Log::Error("CameraContral: no main camera");
+    return;
+  }
+  if (!playerTransform) return;
+  const float d = std::abs(main->transform().position().z - playerTransform->position().z);
+  ScreenHeight = d * HalfHeightPerUnit(*main);
+  ScreenWidth = ScreenHeight * main->aspect();
+}
+
+bool CameraContral::IsInCamera(glm::vec3 position) const {
+  engine::Camera* main = engine::Camera::main();
+  if (!main || !playerTransform) return false;
+  const glm::vec3 player = playerTransform->position();
+  const float halfWidth =
+      std::abs(main->transform().position().z - player.z) * HalfHeightPerUnit(*main) * main->aspect();
+  return position.x < player.x + halfWidth + 15.0f;
+}
+
+bool CameraContral::IsBackInCamera(glm::vec3 position) const {
+  engine::Camera* main = engine::Camera::main();
+  if (!main) return false;
+  const glm::vec3 eye = main->transform().position();
+  return std::abs(eye.z - position.z) * HalfHeightPerUnit(*main) * main->aspect() > position.x - eye.x;
 }
 
 void CameraContral::LateUpdate() {

@@ -47,6 +47,11 @@ class CameraContral : public engine::Component {
 
   // The x span visible at the player's depth, centred on the camera.
   glm::vec2 CameraRange() const;
+  // Ahead of the player's view (to the right) by less than a margin of 15 units; the half
+  // width is measured afresh from the main camera at the player's depth.
+  bool IsInCamera(glm::vec3 position) const;
+  // Not beyond the right edge of the main camera's view at the point's own depth.
+  bool IsBackInCamera(glm::vec3 position) const;
 
   // A short upward jolt.
   void SetShock();
@@ -84,4 +89,7 @@ class CameraContral : public engine::Component {
   float amplitude = 0.05f;
   float ShcokCycle = 1.0f;  // half periods the shake lasts
   int currentsection = 1;
+
+ private:
+  void MeasureView();
 };

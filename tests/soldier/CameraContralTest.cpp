@@ -5,6 +5,7 @@
 #include "app/RegisterAll.h"
 #include "data/GameMain.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/testing/TestWorld.h"
 #include "soldier/camera/CameraContral.h"
 #include "soldier/core/ContralBase.h"
@@ -23,7 +24,13 @@ class CameraContralTest : public ::testing::Test {
     engine::GameObject* player = w.Create("Player");
     body = player->AddComponent<ContralBase>();
     GameMain::CurrentPlayer = engine::Ref<engine::GameObject>(player);
-    camera = w.CreateWith<CameraContral>("Main Camera");
+    engine::GameObject* eye = w.Create("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->transform().SetPosition({0, 2, -10});
+    view = eye->AddComponent<engine::Camera>();
+    view->fieldOfView = 60.0f;
+    view->SetAspect(1.5f);
+    camera = eye->AddComponent<CameraContral>();
     CameraContral::SectionData first;
     first.destination = {0, 2, -10};
     first.left = -2;
@@ -39,8 +46,13 @@ class CameraContralTest : public ::testing::Test {
     return o;
   }()};
   ContralBase* body = nullptr;
+  engine::Camera* view = nullptr;
   CameraContral* camera = nullptr;
 };
+
+// At 10 units from the player, fov 60 and aspect 1.5.
+const float kHalfHeight = 10.0f * std::tan(30.0f / 180.0f * 3.14159265f);
+const float kHalfWidth = kHalfHeight * 1.5f;
 
 TEST_F(CameraContralTest, TheXOffsetEasesTowardsTheFocusValue) {
   w.Step();
@@ -139,11 +151,56 @@ TEST_F(CameraContralTest, TheUpwardJoltAndTheDirectedShake) {
   EXPECT_EQ(log.Count("SetShock"), 2);
 }
 
-TEST_F(CameraContralTest, CameraRangeIsCentredOnTheCamera) {
+TEST_F(CameraContralTest, TheStartMeasuresTheViewAtThePlayersDepth) {
   w.Step();
-  camera->ScreenWidth = 8.0f;
-  const float x = camera->transform().position().x;
-  EXPECT_EQ(camera->CameraRange(), glm::vec2(x - 8.0f, x + 8.0f));
+  EXPECT_NEAR(camera->ScreenHeight, kHalfHeight, 1e-4f);
+  EXPECT_NEAR(camera->ScreenWidth, kHalfWidth, 1e-4f);
+}
+
+TEST_F(CameraContralTest, IsInCameraLooksAheadOfThePlayerWithAMarginOf15) {
+  body->transform().SetPosition({3, 0, 0});
+  w.Step();
+  const float edge = 3.0f + kHalfWidth;
+  EXPECT_TRUE(camera->IsInCamera({edge + 14.0f, 0, 0}));
+  EXPECT_FALSE(camera->IsInCamera({edge + 16.0f, 0, 0}));
+  EXPECT_TRUE(camera->IsInCamera({-100.0f, 0, 0}));
+}
+
+TEST_F(CameraContralTest, CameraRangeIsCentredOnTheCameraAndIsInCameraOnThePlayer) {
+  w.Step(30);  // the x offset has reached the right focus value of 2
+  const float cameraX = camera->transform().position().x;
+  ASSERT_NEAR(cameraX, 2.0f, 1e-3f);
+  const glm::vec2 range = camera->CameraRange();
+  EXPECT_NEAR(range.x, cameraX - kHalfWidth, 1e-3f);
+  EXPECT_NEAR(range.y, cameraX + kHalfWidth, 1e-3f);
+  // The view's right end lies 2 units past the edge to which IsInCamera adds its margin.
+  EXPECT_TRUE(camera->IsInCamera({range.y - 2.0f + 14.9f, 0, 0}));
+  EXPECT_FALSE(camera->IsInCamera({range.y - 2.0f + 15.1f, 0, 0}));
+}
+
+TEST_F(CameraContralTest, IsBackInCameraTestsTheRightEdgeAtThePointsOwnDepth) {
+  w.Step();
+  const float eyeX = camera->transform().position().x;
+  const float halfWidthAt20 = 20.0f * std::tan(30.0f / 180.0f * 3.14159265f) * 1.5f;
+  EXPECT_TRUE(camera->IsBackInCamera({eyeX + halfWidthAt20 - 0.1f, 0, 10}));
+  EXPECT_FALSE(camera->IsBackInCamera({eyeX + halfWidthAt20 + 0.1f, 0, 10}));
+}
+
+TEST(CameraContralView, WithoutAMainCameraTheViewIsNotMeasuredAndNothingIsInView) {
+  RegisterAllTypes();
+  engine::testing::TestWorld w;
+  engine::GameObject* player = w.Create("Player");
+  player->AddComponent<ContralBase>();
+  GameMain::CurrentPlayer = engine::Ref<engine::GameObject>(player);
+  auto* camera = w.CreateWith<CameraContral>("Camera");
+  camera->sectionDatas.resize(2);
+  engine::LogCapture log;
+  w.Step();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no main camera"));
+  EXPECT_EQ(camera->ScreenWidth, 0.0f);
+  EXPECT_FALSE(camera->IsInCamera({0, 0, 0}));
+  EXPECT_FALSE(camera->IsBackInCamera({0, 0, 0}));
+  GameMain::CurrentPlayer = nullptr;
 }
 
 TEST_F(CameraContralTest, WithoutPlayerOrSectionsTheCameraLogsAndStaysPut) {
@@ -153,7 +210,7 @@ TEST_F(CameraContralTest, WithoutPlayerOrSectionsTheCameraLogsAndStaysPut) {
   w.Step(3);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no current player"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "has no sectionDatas"));
-  EXPECT_EQ(camera->transform().position(), glm::vec3(0.0f));
+  EXPECT_EQ(camera->transform().position(), glm::vec3(0, 2, -10));
 }
 
 }  // namespace
