@@ -1,0 +1,63 @@
+#pragma once
+// A level scene in miniature for the weapons: the shot factory on "BulletSystem" with the
+// bullet and rocket templates of tests/fixtures/weapons, a player, and helpers for targets.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/RegisterAll.h"
+#include "data/GameMain.h"
+#include "engine/Engine.h"
+#include "engine/testing/TestWorld.h"
+#include "soldier/core/PropertyBase.h"
+#include "soldier/weapons/BulletSystem.h"
+
+namespace weapons_test {
+
+inline engine::testing::TestWorldOptions FixtureOptions() {
+  engine::testing::TestWorldOptions o;
+  o.contentRoot = engine::testing::TestWorld::FixturesDir();
+  return o;
+}
+
+class WeaponsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterAllTypes();
+    engine::GameObject* host = w.Create("BulletSystem");
+    factory = host->AddComponent<BulletSystem>();
+    factory->prefabBullet = engine::Resources::Load<engine::Prefab>("weapons/Bullet");
+    factory->prefabRPG = engine::Resources::Load<engine::Prefab>("weapons/Rocket");
+    player = w.Create("Player");
+    player->SetLayer(engine::LayerMask::Player);
+    GameMain::CurrentPlayer = engine::Ref<engine::GameObject>(player);
+  }
+  void TearDown() override { GameMain::CurrentPlayer = nullptr; }
+
+  // A static box with hit points on the given layer, centred at `at`.
+  PropertyBase* Target(const std::string& name, glm::vec3 at, int layer, int hp = 100, bool trigger = false) {
+    engine::GameObject* go = w.Create(name);
+    go->SetLayer(layer);
+    go->transform().SetPosition(at);
+    auto* box = go->AddComponent<engine::BoxCollider>();
+    box->SetIsTrigger(trigger);
+    auto* property = go->AddComponent<PropertyBase>();
+    property->MaxHP = property->CurrentHP = hp;
+    return property;
+  }
+
+  // A static box without hit points.
+  engine::GameObject* Wall(const std::string& name, glm::vec3 at, int layer, bool trigger = false) {
+    engine::GameObject* go = w.Create(name);
+    go->SetLayer(layer);
+    go->transform().SetPosition(at);
+    go->AddComponent<engine::BoxCollider>()->SetIsTrigger(trigger);
+    return go;
+  }
+
+  engine::testing::TestWorld w{FixtureOptions()};
+  BulletSystem* factory = nullptr;
+  engine::GameObject* player = nullptr;
+};
+
+}  // namespace weapons_test
