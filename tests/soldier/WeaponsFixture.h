@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/RegisterAll.h"
 #include "data/GameMain.h"
@@ -13,6 +14,14 @@
 #include "soldier/weapons/BulletSystem.h"
 
 namespace weapons_test {
+
+// Stands in for an audio controller: records the sound events it is asked to play.
+class AudioRecorder : public engine::Component {
+ public:
+  void PlayAudio(std::string name) { played.push_back(std::move(name)); }
+  static void Reflect(engine::TypeInfo<AudioRecorder>& t) { t.Message("PlayAudio", &AudioRecorder::PlayAudio); }
+  std::vector<std::string> played;
+};
 
 inline engine::testing::TestWorldOptions FixtureOptions() {
   engine::testing::TestWorldOptions o;
@@ -24,6 +33,7 @@ class WeaponsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterAllTypes();
+    engine::Registry::Instance().Register<AudioRecorder>("WeaponsTestAudioRecorder");
     engine::GameObject* host = w.Create("BulletSystem");
     factory = host->AddComponent<BulletSystem>();
     factory->prefabBullet = engine::Resources::Load<engine::Prefab>("weapons/Bullet");
