@@ -1,5 +1,6 @@
 #include "audio/Register.h"
 
+#include "audio/AudioEventInitial.h"
 #include "audio/AudioSystem_KRV.h"
 #include "audio/IVAudioEvent.h"
 #include "audio/IVAudioLimit.h"
@@ -39,6 +40,7 @@ void RegisterAudioTypes(engine::Registry& registry) {
   registry.Register<VAudioEffectSequence>("VAudioEffectSequence");
   registry.Register<VAudioEffectTogether>("VAudioEffectTogether");
   registry.Register<AudioSystem_KRV>("AudioSystem_KRV");
+  registry.Register<AudioEventInitial>("AudioEventInitial");
   registry.Register<PlayBGM>("PlayBGM");
   registry.Register<SoundEvent>("SoundEvent");
   registry.Register<ListenerLocal>("ListenerLocal");
