@@ -37,8 +37,9 @@ engine::GameObject* AudioEventHolder::Create(engine::GameObject& owner, const st
     // Folders become holder objects of their own, so the instance's path below "Audio" is
     // the event name.
     size_t start = 0;
+    // Empty parts ("A//B") are skipped, as the path lookup skips them.
     for (size_t slash = name.find('/'); slash != std::string::npos; slash = name.find('/', start)) {
-      parent = &ChildAt(*parent, name.substr(start, slash - start));
+      if (slash > start) parent = &ChildAt(*parent, name.substr(start, slash - start));
       start = slash + 1;
     }
     instance = engine::World::Current().Instantiate(*prefab, nullptr, nullptr, parent);

@@ -35,6 +35,7 @@ TEST_F(ControllerTest, FolderNamesKeepTheirOwnInstancesAndAStopWithThePlayedName
   auto* c = menu->AddComponent<VAudioController>();
   engine::LogCapture log;
   c->PlayAudio("UI/Click");
+  c->PlayAudio("Menu//Click");
   c->PlayAudio("Menu/Click");
   FakeSource* ui = InstanceSource(*menu, "UI/Click");
   FakeSource* other = InstanceSource(*menu, "Menu/Click");
@@ -43,7 +44,7 @@ TEST_F(ControllerTest, FolderNamesKeepTheirOwnInstancesAndAStopWithThePlayedName
   EXPECT_NE(ui, other);
   EXPECT_EQ(ui->gameObject().name(), "Click") << "the instance carries the short name, its sample name";
   EXPECT_EQ(ui->starts(), 1);
-  EXPECT_EQ(other->starts(), 1);
+  EXPECT_EQ(other->starts(), 2) << "an empty folder part names the same instance";
   c->PlayAudio("UI/Click");
   EXPECT_EQ(ui->starts(), 2);
 
