@@ -77,6 +77,7 @@ World::World(WorldOptions options) : options_(std::move(options)), routines_(tim
 }
 
 World::~World() {
+  shuttingDown_ = true;
   // Tear down with hooks so components can release what they hold, children first.
   for (size_t i = 0; i < objects_.size(); ++i) {
     GameObject* go = objects_[i].get();

@@ -114,6 +114,8 @@ class World {
   bool LoadSceneFileNow(const std::filesystem::path& file, const std::string& name, bool additive = false);
 
   void NotifyLayerChanged(GameObject& go);
+  // True while the destructor tears the objects down: systems stop reporting to game code.
+  bool shuttingDown() const { return shuttingDown_; }
 
  private:
   friend class GameObject;
@@ -177,6 +179,7 @@ class World {
   std::chrono::steady_clock::time_point lastFrame_;
   std::chrono::steady_clock::time_point startTime_;
   bool firstFrame_ = true;
+  bool shuttingDown_ = false;
 };
 
 // Free functions in the engine's usual spelling.
