@@ -1,9 +1,12 @@
 #include "audio/AudioSystem_KRV.h"
 #include "audio/ListenerLocal.h"
 #include "audio/PlayBGM.h"
+#include "audio/SoundEvent.h"
 #include "audio/TestAudio.h"
 #include "audio/VAudioController_KRV.h"
 #include "data/GameMain.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "tests/audio/AudioTestKit.h"
 
 namespace {
@@ -129,6 +132,36 @@ TEST_F(RelayTest, TheTestBenchTriggersEveryInstanceOnAMouseRelease) {
   w.input().MouseButton(0, false);
   w.Step();
   EXPECT_EQ(shot->starts(), 1);
+}
+
+TEST_F(RelayTest, ASoundZoneSwapsTheSoundsOnceAndRemovesItselfWithoutCuttingTheNewOne) {
+  engine::GameObject* camera = w.Create("Camera");
+  camera->AddComponent<FakeListener>();
+  w.Step();
+  VAudioController_KRV* music = w.Create("Music")->AddComponent<VAudioController_KRV>();
+  music->PlayAudio("Shot");
+  ASSERT_NE(camera->transform().Find("Audio/Shot"), nullptr);
+
+  engine::GameObject* zone = w.Create("Zone");
+  zone->AddComponent<engine::BoxCollider>()->SetIsTrigger(true);
+  zone->AddComponent<VAudioController_KRV>();
+  auto* swap = zone->AddComponent<SoundEvent>();
+  swap->OpenName = "Blip";
+  swap->CloseName = "Audio/Shot";
+  swap->Owner = camera;
+  for (int i = 0; i < 2; ++i) {
+    engine::GameObject* walker = w.Create("Walker");
+    walker->AddComponent<engine::BoxCollider>();
+    auto* body = walker->AddComponent<engine::Rigidbody>();
+    body->SetIsKinematic(true);
+  }
+  engine::Ref<engine::GameObject> zoneRef = zone;
+  w.Step(4);
+  EXPECT_FALSE(zoneRef);
+  EXPECT_EQ(camera->transform().Find("Audio/Shot"), nullptr);
+  engine::Transform* blip = camera->transform().Find("Audio/Blip");
+  ASSERT_NE(blip, nullptr);
+  EXPECT_EQ(blip->gameObject().GetComponent<FakeSource>()->starts(), 1) << "two walkers, one swap";
 }
 
 }  // namespace
