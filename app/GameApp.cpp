@@ -1,11 +1,17 @@
 #include "app/GameApp.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "app/RegisterAll.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/window/Window.h"
 
 namespace app {
 
@@ -109,14 +115,24 @@ int RunGame(const AppOptions& options) {
   w.dataDir = options.dataDir;
   w.fixedDeltaTime = options.fixedDt;
   w.seed = options.seed;
-  bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+  auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+  };
+  bool display = set("DISPLAY") || set("WAYLAND_DISPLAY");
+  if (!options.headless && !display) engine::Log::Info("no display found; running headless");
   w.headless = options.headless || !display;
-  if (!w.headless) {
-    // The window layer is not part of this build yet: play headless.
-    engine::Log::Warning("no window support in this build; running headless");
-    w.headless = true;
-  }
+  w.fullscreen = options.fullscreen;
+  // Headless runs draw only when a picture is asked for: offscreen, with no display needed.
+  if (!w.headless)
+    w.graphics = engine::GraphicsMode::Window;
+  else if (!options.screenshot.empty())
+    w.graphics = engine::GraphicsMode::Offscreen;
+  w.audioDevice = !w.headless && !options.mute;
   engine::World world(std::move(w));
+  auto* renderer = world.GetSystem<engine::RenderSystem>();
+  if (world.options().graphics == engine::GraphicsMode::Window && renderer && renderer->window())
+    world.app().urlOpener = engine::Window::OpenURL;
 
   if (!options.inputScript.empty() && !world.input().LoadScript(options.inputScript)) return 2;
 
@@ -136,6 +152,25 @@ int RunGame(const AppOptions& options) {
   if (options.frames < 0) world.time().targetFrameRate = 60;
   for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
     if (g_interrupted || world.app().quitRequested) break;
+    if (!world.app().focused && renderer && renderer->window()) {
+      // Out of focus the game stands still (and silent) until the player comes back.
+      engine::AudioListener::SetPause(true);
+      while (!world.app().focused && !world.app().quitRequested && !g_interrupted) {
+        renderer->PumpEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
+      engine::AudioListener::SetPause(false);
+      continue;
+    }
+    // Events that came in since the last frame belong to this frame's input snapshot.
+    if (renderer) renderer->PumpEvents();
+    if (!options.screenshot.empty() && options.frames >= 0 && frame == options.frames - 1)
+      engine::ScreenCapture::CaptureScreenshot(options.screenshot);
+    world.Step();
+  }
+  if (!options.screenshot.empty() && options.frames < 0) {
+    // Stopped by the player: draw one more frame to capture it.
+    engine::ScreenCapture::CaptureScreenshot(options.screenshot);
     world.Step();
   }
   engine::Log::Info("stopped after " + std::to_string(world.time().frameCount) + " frames");
