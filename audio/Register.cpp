@@ -2,6 +2,7 @@
 
 #include "audio/AudioEventInitial.h"
 #include "audio/AudioSystem_KRV.h"
+#include "audio/EngineAudioSourcePort.h"
 #include "audio/IVAudioEvent.h"
 #include "audio/IVAudioLimit.h"
 #include "audio/IVAudioRule.h"
@@ -30,6 +31,7 @@ void RegisterAudioTypes(engine::Registry& registry) {
   registry.Register<IVAudioEvent>("IVAudioEvent");
   registry.Register<IVAudioLimit>("IVAudioLimit");
   registry.Register<IVAudioRule>("IVAudioRule");
+  registry.Register<EngineAudioSourcePort>("EngineAudioSourcePort");
   registry.Register<VAudioController>("VAudioController");
   registry.Register<VAudioController_KRV>("VAudioController_KRV");
   registry.Register<VAudioManager>("VAudioManager");

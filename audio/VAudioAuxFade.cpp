@@ -7,7 +7,7 @@ namespace {
 float Now() { return engine::Time::realtimeSinceStartup(); }
 }  // namespace
 
-void VAudioAuxFade::OnAudioTrigger(const std::shared_ptr<AudioClipPort>& clip) {
+void VAudioAuxFade::OnAudioTrigger(const std::shared_ptr<engine::AudioClip>& clip) {
   StopAllRoutines();
   StartRoutine(FadeIn());
   // A group trigger has no clip, so there is no end to fade out before.
@@ -16,7 +16,7 @@ void VAudioAuxFade::OnAudioTrigger(const std::shared_ptr<AudioClipPort>& clip) {
 
 engine::Routine VAudioAuxFade::FadeIn() {
   if (fadeInTime <= 0) co_return;
-  engine::Ref<AudioSourcePort> source = GetComponent<AudioSourcePort>();
+  engine::Ref<AudioSourcePort> source = AudioSourcePort::On(gameObject());
   if (!source) co_return;
   const float target = source->volume();
   const float speed = target / (static_cast<float>(fadeInTime) / 1000.0f);
@@ -37,7 +37,7 @@ engine::Routine VAudioAuxFade::FadeIn() {
 
 engine::Routine VAudioAuxFade::FadeOut(OnFadeOutDegelate callback) {
   if (fadeOutTime <= 0) co_return;
-  engine::Ref<AudioSourcePort> source = GetComponent<AudioSourcePort>();
+  engine::Ref<AudioSourcePort> source = AudioSourcePort::On(gameObject());
   if (!source) co_return;
   const float speed = source->volume() / (static_cast<float>(fadeOutTime) / 1000.0f);
   float last = Now();
@@ -56,7 +56,7 @@ engine::Routine VAudioAuxFade::FadeOut(OnFadeOutDegelate callback) {
   }
 }
 
-engine::Routine VAudioAuxFade::AutoFadeOut(std::shared_ptr<AudioClipPort> clip) {
+engine::Routine VAudioAuxFade::AutoFadeOut(std::shared_ptr<engine::AudioClip> clip) {
   const float length = clip->length();
   const float fade = static_cast<float>(fadeOutTime) / 1000.0f;
   if (length <= fade) {

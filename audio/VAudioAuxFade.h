@@ -18,11 +18,11 @@ class VAudioAuxFade : public IVAudioLimit {
   bool autoFadeout = false;
 
   bool isCanPlay() override { return true; }
-  void OnAudioTrigger(const std::shared_ptr<AudioClipPort>& clip) override;
+  void OnAudioTrigger(const std::shared_ptr<engine::AudioClip>& clip) override;
 
   engine::Routine FadeIn();
   engine::Routine FadeOut(OnFadeOutDegelate callback = {});
-  engine::Routine AutoFadeOut(std::shared_ptr<AudioClipPort> clip);
+  engine::Routine AutoFadeOut(std::shared_ptr<engine::AudioClip> clip);
 
   static void Reflect(engine::TypeInfo<VAudioAuxFade>& t) {
     t.Field("fadeInTime", &VAudioAuxFade::fadeInTime, "milliseconds; 0 or less: no fade-in")

@@ -1,17 +1,18 @@
 #include "audio/VAudioController_KRV.h"
 
 #include "audio/AudioEventHolder.h"
-#include "audio/AudioListenerPort.h"
 #include "audio/IVAudioEvent.h"
 #include "audio/VAudioManager.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/scene/World.h"
 
 void VAudioController_KRV::Start() {
-  if (engine::Component* listener = AudioListenerPort::Find()) Owner = &listener->gameObject();
+  if (auto* listener = engine::FindObjectOfType<engine::AudioListener>()) Owner = &listener->gameObject();
 }
 
 engine::GameObject* VAudioController_KRV::EnsureOwner() {
   if (Owner) return Owner.get();
-  engine::Component* listener = AudioListenerPort::Find();
+  engine::AudioListener* listener = engine::FindObjectOfType<engine::AudioListener>();
   if (!listener) listener = VAudioManager::instance()->AudioListener();
   if (listener) Owner = &listener->gameObject();
   return Owner.get();

@@ -14,7 +14,7 @@ float Now() { return engine::Time::realtimeSinceStartup(); }
 
 void VAudioEffectRandom::Awake() {
   for (IVAudioLimit* limit : GetComponents<IVAudioLimit>()) m_audioLimits.emplace_back(limit);
-  m_source = GetComponent<AudioSourcePort>();
+  m_source = AudioSourcePort::On(gameObject());
   if (m_source) {
     m_volumBase = m_source->volume();
     m_pitchBase = m_source->pitch();
@@ -96,7 +96,7 @@ void VAudioEffectRandom::Trigger() {
   }
 
   if (index < 0 || index >= static_cast<int>(audioClips.size())) return;
-  const std::shared_ptr<AudioClipPort> clip = audioClips[static_cast<size_t>(index)];
+  const std::shared_ptr<engine::AudioClip> clip = audioClips[static_cast<size_t>(index)];
   if (!clip) return;
   VAudioManager* manager = VAudioManager::instance();
   if (!manager) {
@@ -138,7 +138,7 @@ void VAudioEffectRandom::Trigger() {
   m_isPlaying = true;
 }
 
-void VAudioEffectRandom::Play(const std::shared_ptr<AudioClipPort>& clip, bool loop, bool cutoffPlay) {
+void VAudioEffectRandom::Play(const std::shared_ptr<engine::AudioClip>& clip, bool loop, bool cutoffPlay) {
   VAudioManager* manager = VAudioManager::instance();
   if (isSfx)
     manager->PlaySound(m_source.get(), clip, loop, cutoffPlay);
@@ -146,11 +146,11 @@ void VAudioEffectRandom::Play(const std::shared_ptr<AudioClipPort>& clip, bool l
     manager->PlayMusic(m_source.get(), clip, loop, cutoffPlay);
 }
 
-void VAudioEffectRandom::RandomStart(const std::shared_ptr<AudioClipPort>& clip) {
+void VAudioEffectRandom::RandomStart(const std::shared_ptr<engine::AudioClip>& clip) {
   if (randomStartPosition && m_source) m_source->SetTime(engine::Random::Range(0.0f, clip->length()));
 }
 
-void VAudioEffectRandom::SendTriggerEvent(const std::shared_ptr<AudioClipPort>& clip) {
+void VAudioEffectRandom::SendTriggerEvent(const std::shared_ptr<engine::AudioClip>& clip) {
   for (auto& limit : m_audioLimits)
     if (limit) limit->OnAudioTrigger(clip);
 }

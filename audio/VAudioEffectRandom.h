@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "audio/AudioClipPort.h"
 #include "audio/AudioSourcePort.h"
 #include "audio/IVAudioEvent.h"
 #include "audio/IVAudioLimit.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/Registry.h"
 
 class VAudioEffectRandom : public IVAudioEvent {
@@ -20,7 +20,7 @@ class VAudioEffectRandom : public IVAudioEvent {
   static constexpr int kNoChoice = -2;
 
   bool isSfx = true;
-  std::vector<std::shared_ptr<AudioClipPort>> audioClips;
+  std::vector<std::shared_ptr<engine::AudioClip>> audioClips;
   std::vector<float> probability;
   float volumOffset = 0.0f;
   float pitchOffset = 0.0f;
@@ -43,7 +43,7 @@ class VAudioEffectRandom : public IVAudioEvent {
 
   engine::Routine TriggerDelay(float seconds);
   engine::Routine PlayOver(float seconds);
-  void SendTriggerEvent(const std::shared_ptr<AudioClipPort>& clip);
+  void SendTriggerEvent(const std::shared_ptr<engine::AudioClip>& clip);
 
   // The weight walk for a draw r in [0, total]: the weights of every index but `last` lie
   // on a line in ascending index order, the silence band on top. Returns the index, -1 for
@@ -69,8 +69,8 @@ class VAudioEffectRandom : public IVAudioEvent {
   }
 
  private:
-  void Play(const std::shared_ptr<AudioClipPort>& clip, bool loop, bool cutoffPlay);
-  void RandomStart(const std::shared_ptr<AudioClipPort>& clip);
+  void Play(const std::shared_ptr<engine::AudioClip>& clip, bool loop, bool cutoffPlay);
+  void RandomStart(const std::shared_ptr<engine::AudioClip>& clip);
 
   engine::Ref<AudioSourcePort> m_source;
   std::vector<engine::Ref<IVAudioLimit>> m_audioLimits;

@@ -8,7 +8,7 @@
 
 void VAudioEffectSequence::Awake() {
   for (IVAudioLimit* limit : GetComponents<IVAudioLimit>()) m_audioLimits.emplace_back(limit);
-  m_source = GetComponent<AudioSourcePort>();
+  m_source = AudioSourcePort::On(gameObject());
   if (m_source) m_volumBase = m_source->volume();
 }
 
@@ -32,7 +32,7 @@ void VAudioEffectSequence::Trigger() {
     m_triggerTime = engine::Time::realtimeSinceStartup();
   }
   m_lastPlayIndex = index;
-  const std::shared_ptr<AudioClipPort> clip = audioClips[static_cast<size_t>(index)];
+  const std::shared_ptr<engine::AudioClip> clip = audioClips[static_cast<size_t>(index)];
   if (!clip) return;
   if (!m_source) {
     engine::Log::Error("VAudioEffectSequence: '" + gameObject().name() + "' has no audio source to play through");
@@ -48,7 +48,7 @@ void VAudioEffectSequence::Trigger() {
   SendTriggerEvent(clip);
 }
 
-void VAudioEffectSequence::SendTriggerEvent(const std::shared_ptr<AudioClipPort>& clip) {
+void VAudioEffectSequence::SendTriggerEvent(const std::shared_ptr<engine::AudioClip>& clip) {
   for (auto& limit : m_audioLimits)
     if (limit) limit->OnAudioTrigger(clip);
 }

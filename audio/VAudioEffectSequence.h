@@ -4,16 +4,16 @@
 #include <memory>
 #include <vector>
 
-#include "audio/AudioClipPort.h"
 #include "audio/AudioSourcePort.h"
 #include "audio/IVAudioEvent.h"
 #include "audio/IVAudioLimit.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/Registry.h"
 
 class VAudioEffectSequence : public IVAudioEvent {
  public:
   bool isSfx = true;
-  std::vector<std::shared_ptr<AudioClipPort>> audioClips;
+  std::vector<std::shared_ptr<engine::AudioClip>> audioClips;
   // Seconds; negative: never start over.
   float deltaTime = 0.2f;
 
@@ -24,7 +24,7 @@ class VAudioEffectSequence : public IVAudioEvent {
   bool isLoop() const override { return false; }
   int lastPlayIndex() const { return m_lastPlayIndex; }
 
-  void SendTriggerEvent(const std::shared_ptr<AudioClipPort>& clip);
+  void SendTriggerEvent(const std::shared_ptr<engine::AudioClip>& clip);
 
   void Awake() override;
   void Update() override;

@@ -62,7 +62,7 @@ bool VAudioEffectTogether::isLoop() const {
   return std::any_of(audioEvts.begin(), audioEvts.end(), [](const auto& e) { return e && e->isLoop(); });
 }
 
-void VAudioEffectTogether::SendTriggerEvent(const std::shared_ptr<AudioClipPort>& clip) {
+void VAudioEffectTogether::SendTriggerEvent(const std::shared_ptr<engine::AudioClip>& clip) {
   for (auto& limit : audioLimits)
     if (limit) limit->OnAudioTrigger(clip);
 }

@@ -28,7 +28,7 @@ class VAudioEffectTogether : public IVAudioEvent {
   bool isLoop() const override;
 
   const std::vector<engine::Ref<IVAudioEvent>>& members() const { return audioEvts; }
-  void SendTriggerEvent(const std::shared_ptr<AudioClipPort>& clip);
+  void SendTriggerEvent(const std::shared_ptr<engine::AudioClip>& clip);
 
   void Awake() override;
   void Update() override;

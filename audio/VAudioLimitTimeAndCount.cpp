@@ -28,7 +28,7 @@ bool VAudioLimitTimeAndCount::Limit(const std::string& name) {
   return it != s_records.end() && it->second.Check();
 }
 
-void VAudioLimitTimeAndCount::OnAudioTrigger(const std::shared_ptr<AudioClipPort>&) {
+void VAudioLimitTimeAndCount::OnAudioTrigger(const std::shared_ptr<engine::AudioClip>&) {
   const std::string key = KeyOf(gameObject().name());
   const float expiry = engine::Time::realtimeSinceStartup() + deltaTime;
   auto it = s_records.find(key);

@@ -32,7 +32,7 @@ class VAudioLimitTimeAndCount : public IVAudioLimit {
   float deltaTime = 0.2f;
 
   bool isCanPlay() override { return !Limit(gameObject().name()); }
-  void OnAudioTrigger(const std::shared_ptr<AudioClipPort>& clip) override;
+  void OnAudioTrigger(const std::shared_ptr<engine::AudioClip>& clip) override;
 
   static bool Limit(const std::string& name);
   static void ClearRecords() { s_records.clear(); }

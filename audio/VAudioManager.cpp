@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "audio/AudioListenerPort.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Settings.h"
@@ -34,10 +34,10 @@ void VAudioManager::Awake() {
   m_isSoundOn = engine::Settings::GetInt(kSoundOffKey, 0) == 0;
   // The newest manager wins.
   if (s_instance && s_instance.get() != this) engine::Destroy(&s_instance->gameObject());
-  audioListener = AudioListenerPort::Find();
+  audioListener = engine::FindObjectOfType<engine::AudioListener>();
   if (!audioListener) {
     engine::GameObject* holder = engine::GameObject::Create("AudioListener");
-    audioListener = AudioListenerPort::AddTo(*holder);
+    audioListener = holder->AddComponent<engine::AudioListener>();
     engine::DontDestroyOnLoad(holder);
   }
   s_instance = this;
@@ -62,17 +62,17 @@ const VAudioManager::AudioInfo* VAudioManager::InfoOf(const AudioSourcePort* aud
   return nullptr;
 }
 
-void VAudioManager::PlaySound(AudioSourcePort* audio, const std::shared_ptr<AudioClipPort>& clip, bool loop,
+void VAudioManager::PlaySound(AudioSourcePort* audio, const std::shared_ptr<engine::AudioClip>& clip, bool loop,
                               bool cutoff) {
   Play(audio, clip, loop, cutoff, true);
 }
 
-void VAudioManager::PlayMusic(AudioSourcePort* audio, const std::shared_ptr<AudioClipPort>& clip, bool loop,
+void VAudioManager::PlayMusic(AudioSourcePort* audio, const std::shared_ptr<engine::AudioClip>& clip, bool loop,
                               bool cutoff) {
   Play(audio, clip, loop, cutoff, false);
 }
 
-void VAudioManager::Play(AudioSourcePort* audio, const std::shared_ptr<AudioClipPort>& clip, bool loop, bool cutoff,
+void VAudioManager::Play(AudioSourcePort* audio, const std::shared_ptr<engine::AudioClip>& clip, bool loop, bool cutoff,
                          bool sfx) {
   if (!audio || !clip) {
     engine::Log::Error(std::string("VAudioManager: a play without ") + (audio ? "a clip" : "an audio source") +

@@ -8,10 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "audio/AudioClipPort.h"
 #include "audio/AudioSourcePort.h"
 #include "audio/IVAudioEvent.h"
 #include "audio/IVAudioRule.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
 
@@ -32,8 +33,10 @@ class VAudioManager : public engine::Component {
   // An event object's name cut before its first "(Clone)".
   static std::string SampleName(const std::string& objectName);
 
-  void PlaySound(AudioSourcePort* audio, const std::shared_ptr<AudioClipPort>& clip, bool loop, bool cutoff = false);
-  void PlayMusic(AudioSourcePort* audio, const std::shared_ptr<AudioClipPort>& clip, bool loop, bool cutoff = false);
+  void PlaySound(AudioSourcePort* audio, const std::shared_ptr<engine::AudioClip>& clip, bool loop,
+                 bool cutoff = false);
+  void PlayMusic(AudioSourcePort* audio, const std::shared_ptr<engine::AudioClip>& clip, bool loop,
+                 bool cutoff = false);
   void StopSound(AudioSourcePort* audio);
   void StopMusic(AudioSourcePort* audio);
   void Pause(AudioSourcePort* audio);
@@ -52,7 +55,7 @@ class VAudioManager : public engine::Component {
   float soundVolume() const { return m_soundVolume; }
   void SetSoundVolume(float volume);
 
-  engine::Component* AudioListener() const { return audioListener.get(); }
+  engine::AudioListener* AudioListener() const { return audioListener.get(); }
   void ClearLoop() {}
 
   // The entry of a source the manager remembers, or null.
@@ -71,7 +74,7 @@ class VAudioManager : public engine::Component {
     AudioInfo info;
   };
 
-  void Play(AudioSourcePort* audio, const std::shared_ptr<AudioClipPort>& clip, bool loop, bool cutoff, bool sfx);
+  void Play(AudioSourcePort* audio, const std::shared_ptr<engine::AudioClip>& clip, bool loop, bool cutoff, bool sfx);
   void Stop(AudioSourcePort* audio);
   void SwitchCategory(bool sfx, bool on);
   void ScaleCategory(bool sfx, float volume);
@@ -83,6 +86,6 @@ class VAudioManager : public engine::Component {
   bool m_isSoundOn = true;
   float m_musicVolume = 1.0f;
   float m_soundVolume = 1.0f;
-  engine::Ref<engine::Component> audioListener;
+  engine::Ref<engine::AudioListener> audioListener;
   inline static engine::Ref<VAudioManager> s_instance;
 };

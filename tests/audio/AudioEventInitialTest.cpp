@@ -44,7 +44,7 @@ TEST_F(AudioEventInitialTest, TheClipEventPlaysTheSoundThroughTheObjectsControll
   w.Step(6);
   engine::Transform* shot = soldier->transform().Find("Audio/Shot");
   ASSERT_NE(shot, nullptr);
-  EXPECT_EQ(shot->gameObject().GetComponent<FakeSource>()->starts(), 1);
+  EXPECT_EQ(shot->gameObject().GetComponent<engine::AudioSource>()->oneShotCount(), 1);
 }
 
 TEST_F(AudioEventInitialTest, AMissingClipStateIsReportedAndTheOtherRecordsStillAttach) {

@@ -5,11 +5,13 @@
 namespace {
 using namespace audiotest;
 
+// The event templates play through the engine AudioSource on the null device; a play of
+// these short clips shows as a one-shot still sounding.
 class ControllerTest : public AudioTest {
  protected:
-  static FakeSource* InstanceSource(engine::GameObject& owner, const std::string& path) {
+  static engine::AudioSource* InstanceSource(engine::GameObject& owner, const std::string& path) {
     engine::Transform* t = owner.transform().Find("Audio/" + path);
-    return t ? t->gameObject().GetComponent<FakeSource>() : nullptr;
+    return t ? t->gameObject().GetComponent<engine::AudioSource>() : nullptr;
   }
   static int ChildCount(engine::GameObject& owner) {
     engine::Transform* holder = owner.transform().Find("Audio");
@@ -25,9 +27,9 @@ TEST_F(ControllerTest, PlayingANameTwiceTriggersOneInstanceTwiceAndStopReachesIt
   ASSERT_EQ(ChildCount(*menu), 1);
   engine::GameObject& shot = menu->transform().Find("Audio/Shot")->gameObject();
   EXPECT_EQ(shot.transform().localPosition(), glm::vec3(0.0f));
-  EXPECT_EQ(InstanceSource(*menu, "Shot")->starts(), 2);
+  EXPECT_EQ(InstanceSource(*menu, "Shot")->oneShotCount(), 2);
   menu->SendMessage("StopAudio", std::string("Shot"));
-  EXPECT_GE(InstanceSource(*menu, "Shot")->stops, 1);
+  EXPECT_EQ(InstanceSource(*menu, "Shot")->oneShotCount(), 0);
 }
 
 TEST_F(ControllerTest, FolderNamesKeepTheirOwnInstancesAndAStopWithThePlayedNameFindsIt) {
@@ -37,21 +39,20 @@ TEST_F(ControllerTest, FolderNamesKeepTheirOwnInstancesAndAStopWithThePlayedName
   c->PlayAudio("UI/Click");
   c->PlayAudio("Menu//Click");
   c->PlayAudio("Menu/Click");
-  FakeSource* ui = InstanceSource(*menu, "UI/Click");
-  FakeSource* other = InstanceSource(*menu, "Menu/Click");
+  engine::AudioSource* ui = InstanceSource(*menu, "UI/Click");
+  engine::AudioSource* other = InstanceSource(*menu, "Menu/Click");
   ASSERT_NE(ui, nullptr);
   ASSERT_NE(other, nullptr);
   EXPECT_NE(ui, other);
   EXPECT_EQ(ui->gameObject().name(), "Click") << "the instance carries the short name, its sample name";
-  EXPECT_EQ(ui->starts(), 1);
-  EXPECT_EQ(other->starts(), 2) << "an empty folder part names the same instance";
+  EXPECT_EQ(ui->oneShotCount(), 1);
+  EXPECT_EQ(other->oneShotCount(), 2) << "an empty folder part names the same instance";
   c->PlayAudio("UI/Click");
-  EXPECT_EQ(ui->starts(), 2);
+  EXPECT_EQ(ui->oneShotCount(), 2);
 
-  ui->playing = true;
   c->StopAudio("UI/Click");
-  EXPECT_FALSE(ui->isPlaying());
-  EXPECT_EQ(other->stops, 0);
+  EXPECT_EQ(ui->oneShotCount(), 0);
+  EXPECT_EQ(other->oneShotCount(), 2) << "the other folder's instance sounds on";
   EXPECT_TRUE(log.Texts(engine::LogLevel::Warning).empty());
 }
 
@@ -79,10 +80,10 @@ TEST_F(ControllerTest, SwitchedOffPlaysAreSilentWhileStopsStillAct) {
   engine::LogCapture log;
   c->PlayAudio("Shot");
   c->PlayAudio("Missing");
-  EXPECT_EQ(InstanceSource(*menu, "Shot")->starts(), 1);
+  EXPECT_EQ(InstanceSource(*menu, "Shot")->oneShotCount(), 1);
   EXPECT_TRUE(log.lines().empty());
   c->StopAudio("Shot");
-  EXPECT_GE(InstanceSource(*menu, "Shot")->stops, 1);
+  EXPECT_EQ(InstanceSource(*menu, "Shot")->oneShotCount(), 0);
 }
 
 TEST_F(ControllerTest, MissingEventsWarnOnEveryAttemptAndEventlessTemplatesAreSilent) {
@@ -104,15 +105,15 @@ TEST_F(ControllerTest, MissingEventsWarnOnEveryAttemptAndEventlessTemplatesAreSi
 
 TEST_F(ControllerTest, TheGameControllerKeepsItsEventsUnderTheListenerSoTheyOutliveIt) {
   engine::GameObject* camera = w.Create("Camera");
-  camera->AddComponent<FakeListener>();
+  camera->AddComponent<engine::AudioListener>();
   engine::GameObject* zone = w.Create("Zone");
   auto* c = zone->AddComponent<VAudioController_KRV>();
   w.Step();
   EXPECT_EQ(c->Owner.get(), camera);
   zone->SendMessage("PlayAudio", std::string("Shot"));
-  FakeSource* shot = InstanceSource(*camera, "Shot");
+  engine::AudioSource* shot = InstanceSource(*camera, "Shot");
   ASSERT_NE(shot, nullptr);
-  EXPECT_EQ(shot->starts(), 1);
+  EXPECT_EQ(shot->oneShotCount(), 1);
 
   engine::LogCapture log;
   c->PlayAudio("");
@@ -126,7 +127,7 @@ TEST_F(ControllerTest, TheGameControllerKeepsItsEventsUnderTheListenerSoTheyOutl
   // A second controller finds the same instance.
   auto* other = w.Create("Gun")->AddComponent<VAudioController_KRV>();
   other->PlayAudio("Shot");
-  EXPECT_EQ(shot->starts(), 2);
+  EXPECT_EQ(shot->oneShotCount(), 2);
   EXPECT_EQ(ChildCount(*camera), 1);
 }
 
@@ -140,10 +141,53 @@ TEST_F(ControllerTest, TheGameControllerFallsBackToTheManagersListenerAndFindsIt
   EXPECT_NE(InstanceSource(*c->Owner, "Shot"), nullptr);
 
   engine::GameObject* camera = w.Create("Camera");
-  camera->AddComponent<FakeListener>();
+  camera->AddComponent<engine::AudioListener>();
   engine::DestroyImmediate(c->Owner.get());
   c->PlayAudio("Shot");
   EXPECT_EQ(c->Owner.get(), camera);
+}
+
+TEST_F(ControllerTest, MenuMusicLoopsOnTheNullDeviceAndFollowsTheMusicSwitchAndVolume) {
+  engine::GameObject* menu = w.Create("Menu");
+  auto* c = menu->AddComponent<VAudioController>();
+  VAudioManager* manager = VAudioManager::instance();
+  manager->SetMusicVolume(0.5f);
+  c->PlayAudio("Theme");
+  engine::AudioSource* theme = InstanceSource(*menu, "Theme");
+  ASSERT_NE(theme, nullptr);
+  ASSERT_NE(theme->clip, nullptr);
+  EXPECT_FLOAT_EQ(theme->clip->length(), 1.0f);
+  EXPECT_TRUE(theme->loop);
+  EXPECT_FLOAT_EQ(theme->volume, 0.25f) << "the template's 0.5 times the music volume";
+  engine::Time::SetTimeScale(0.0f);
+  w.Step(150);
+  EXPECT_TRUE(theme->isPlaying()) << "a looping clip plays on past its length, on real time";
+  EXPECT_NEAR(theme->time(), 0.5f, 0.02f);
+
+  manager->SetSoundVolume(0.1f);
+  EXPECT_FLOAT_EQ(theme->volume, 0.25f);
+  manager->SetIsMusicOn(false);
+  EXPECT_FALSE(theme->isPlaying());
+  manager->SetIsMusicOn(true);
+  EXPECT_TRUE(theme->isPlaying());
+  EXPECT_FLOAT_EQ(theme->volume, 0.25f);
+
+  c->StopAudio("Theme");
+  EXPECT_FALSE(theme->isPlaying());
+  w.Step();
+  EXPECT_EQ(manager->playingCount(), 0u);
+}
+
+TEST_F(ControllerTest, AOneShotEventIsForgottenByTheManagerOnceItsClipHasPlayed) {
+  engine::GameObject* menu = w.Create("Menu");
+  menu->AddComponent<VAudioController>()->PlayAudio("Shot");
+  VAudioManager* manager = VAudioManager::instance();
+  EXPECT_EQ(manager->playingCount(), 1u);
+  w.Step(10);
+  EXPECT_EQ(manager->playingCount(), 1u);
+  w.Step(10);  // past the 0.25 s clip
+  EXPECT_EQ(manager->playingCount(), 0u);
+  EXPECT_EQ(InstanceSource(*menu, "Shot")->oneShotCount(), 0);
 }
 
 }  // namespace

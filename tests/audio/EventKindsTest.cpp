@@ -12,7 +12,7 @@ class EventKindsTest : public AudioTest {
   // The clip index a source last started, by identity in the event's list.
   static int PlayedIndex(VAudioEffectRandom* e) {
     FakeSource* s = SourceOf(e);
-    const std::shared_ptr<AudioClipPort>& last = s->oneShots.empty() ? s->clip() : s->oneShots.back();
+    const std::shared_ptr<engine::AudioClip>& last = s->oneShots.empty() ? s->clip() : s->oneShots.back();
     for (size_t i = 0; i < e->audioClips.size(); ++i)
       if (e->audioClips[i] == last) return static_cast<int>(i);
     return -1;
@@ -232,7 +232,7 @@ TEST_F(EventKindsTest, TogetherStaggersItsMembersBySortedDelayFractions) {
   // Fractions per member: 1.0, 0.0, 0.5, 1.5 of 1000 ms.
   auto started = [&] {
     std::vector<bool> s;
-    for (auto& m : together->members()) s.push_back(SourceOf(m.get())->starts() > 0);
+    for (auto& m : together->members()) s.push_back(m->GetComponent<engine::AudioSource>()->oneShotCount() > 0);
     return s;
   };
   together->Trigger();

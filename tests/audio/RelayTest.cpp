@@ -5,6 +5,7 @@
 #include "audio/TestAudio.h"
 #include "audio/VAudioController_KRV.h"
 #include "data/GameMain.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/audio/AudioTestKit.h"
@@ -79,12 +80,12 @@ TEST_F(RelayTest, RequestsBecomeNamedMessagesOnTheRelaysObject) {
 TEST_F(RelayTest, TheRelayPlaysThroughTheGameControllerOnItsObject) {
   engine::GameObject* bullets = w.Create("BulletSystem");
   bullets->AddComponent<VAudioController_KRV>();
-  w.Create("Camera")->AddComponent<FakeListener>();
+  w.Create("Camera")->AddComponent<engine::AudioListener>();
   w.Step();
   AudioSystem_KRV::Instance()->PlayAudio_KRV("Shot");
   engine::Transform* shot = engine::GameObject::Find("Camera")->transform().Find("Audio/Shot");
   ASSERT_NE(shot, nullptr);
-  EXPECT_EQ(shot->gameObject().GetComponent<FakeSource>()->starts(), 1);
+  EXPECT_EQ(shot->gameObject().GetComponent<engine::AudioSource>()->oneShotCount(), 1);
 }
 
 TEST_F(RelayTest, LevelMusicStartsOnlyWhenTheFirstEventIsSet) {
@@ -125,18 +126,18 @@ TEST_F(RelayTest, TheTestBenchTriggersEveryInstanceOnAMouseRelease) {
                      engine::Resources::Load<engine::Prefab>("SoundEvent/Bare")};
   w.Step();
   ASSERT_EQ(bench->transform().childCount(), 2);
-  FakeSource* shot = bench->transform().GetChild(0)->gameObject().GetComponent<FakeSource>();
+  auto* shot = bench->transform().GetChild(0)->gameObject().GetComponent<engine::AudioSource>();
   w.input().MouseButton(0, true);
   w.Step();
-  EXPECT_EQ(shot->starts(), 0);
+  EXPECT_EQ(shot->oneShotCount(), 0);
   w.input().MouseButton(0, false);
   w.Step();
-  EXPECT_EQ(shot->starts(), 1);
+  EXPECT_EQ(shot->oneShotCount(), 1);
 }
 
 TEST_F(RelayTest, ASoundZoneSwapsTheSoundsOnceAndRemovesItselfWithoutCuttingTheNewOne) {
   engine::GameObject* camera = w.Create("Camera");
-  camera->AddComponent<FakeListener>();
+  camera->AddComponent<engine::AudioListener>();
   w.Step();
   VAudioController_KRV* music = w.Create("Music")->AddComponent<VAudioController_KRV>();
   music->PlayAudio("Shot");
@@ -161,7 +162,7 @@ TEST_F(RelayTest, ASoundZoneSwapsTheSoundsOnceAndRemovesItselfWithoutCuttingTheN
   EXPECT_EQ(camera->transform().Find("Audio/Shot"), nullptr);
   engine::Transform* blip = camera->transform().Find("Audio/Blip");
   ASSERT_NE(blip, nullptr);
-  EXPECT_EQ(blip->gameObject().GetComponent<FakeSource>()->starts(), 1) << "two walkers, one swap";
+  EXPECT_EQ(blip->gameObject().GetComponent<engine::AudioSource>()->oneShotCount(), 1) << "two walkers, one swap";
 }
 
 }  // namespace

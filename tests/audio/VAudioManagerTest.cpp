@@ -1,6 +1,6 @@
-#include "audio/AudioListenerPort.h"
 #include "audio/IVAudioRule.h"
 #include "audio/VAudioManager.h"
+#include "engine/audio/AudioListener.h"
 #include "tests/audio/AudioTestKit.h"
 
 namespace {
@@ -182,7 +182,7 @@ TEST_F(VAudioManagerTest, AFinishedEventIsForgottenInTheNextFrameAndNoLongerResc
 
 TEST_F(VAudioManagerTest, ANewManagerDestroysThePreviousOneAndKeepsTheSceneListener) {
   engine::GameObject* cam = w.Create("Camera");
-  cam->AddComponent<FakeListener>();
+  cam->AddComponent<engine::AudioListener>();
   VAudioManager* first = VAudioManager::instance();
   EXPECT_EQ(first->gameObject().name(), "VAudioManager");
   EXPECT_EQ(first->gameObject().scene(), &w->persistentScene());
@@ -200,12 +200,12 @@ TEST_F(VAudioManagerTest, ANewManagerDestroysThePreviousOneAndKeepsTheSceneListe
 }
 
 TEST_F(VAudioManagerTest, WithoutASceneListenerTheManagerBringsAPersistentOne) {
-  EXPECT_EQ(AudioListenerPort::Find(), nullptr);
+  EXPECT_EQ(engine::FindObjectOfType<engine::AudioListener>(), nullptr);
   VAudioManager* m = VAudioManager::instance();
   ASSERT_NE(m->AudioListener(), nullptr);
   EXPECT_EQ(m->AudioListener()->gameObject().name(), "AudioListener");
   EXPECT_EQ(m->AudioListener()->gameObject().scene(), &w->persistentScene());
-  EXPECT_EQ(AudioListenerPort::Find(), m->AudioListener());
+  EXPECT_EQ(engine::FindObjectOfType<engine::AudioListener>(), m->AudioListener());
 }
 
 }  // namespace
