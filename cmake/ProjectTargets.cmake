@@ -6,8 +6,11 @@ if(VS_WARNINGS_AS_ERRORS)
   target_compile_options(project_options INTERFACE -Werror)
 endif()
 target_include_directories(project_options INTERFACE ${PROJECT_SOURCE_DIR})
+# Content the build makes (the table streams built from content/tables) lives in the build
+# tree, searched after content/ by every world.
+set(VS_GENERATED_CONTENT_DIR "${PROJECT_BINARY_DIR}/generated-content")
 target_compile_definitions(project_options INTERFACE GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL
-  VS_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  VS_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VS_GENERATED_CONTENT_DIR="${VS_GENERATED_CONTENT_DIR}")
 
 # vs_add_folder_library(<target> DEPS ...): one static library per code folder, built from
 # every .cpp below it. New files need no CMake edit.
