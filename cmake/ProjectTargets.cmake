@@ -34,6 +34,13 @@ function(vs_add_test_folder name dir)
   add_executable(${name}_tests ${srcs})
   target_link_libraries(${name}_tests PRIVATE project_options ${ARG_DEPS} engine_testing GTest::gtest_main
     GTest::gmock)
+  vs_needs_generated_content(${name}_tests)
   gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "VS_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;VS_CONTENT=${PROJECT_SOURCE_DIR}/content")
+endfunction()
+
+# vs_needs_generated_content(<target>): the target runs against the generated content, so
+# building it builds that content first.
+function(vs_needs_generated_content target)
+  add_dependencies(${target} generated_content)
 endfunction()
