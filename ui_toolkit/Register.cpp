@@ -1,5 +1,16 @@
 #include "ui_toolkit/Register.h"
 
 #include "engine/scene/Registry.h"
+#include "ui_toolkit/VUIBlock.h"
+#include "ui_toolkit/VUIContainer.h"
+#include "ui_toolkit/VUIControl.h"
+#include "ui_toolkit/VUIControlImpl.h"
+#include "ui_toolkit/VUIControlManager.h"
 
-void RegisterUiToolkitTypes(engine::Registry& /*registry*/) {}
+void RegisterUiToolkitTypes(engine::Registry& registry) {
+  registry.Register<VUIControl>("VUIControl");
+  registry.Register<VUIControlImpl>("VUIControlImpl");
+  registry.Register<VUIContainer>("VUIContainer");
+  registry.Register<VUIControlManager>("VUIControlManager");
+  registry.Register<VUIBlock>("VUIBlock");
+}
