@@ -1,6 +1,13 @@
 #pragma once
 // Everything game code usually needs from the engine core.
+#include "engine/animation/Animation.h"
 #include "engine/core/DataNode.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
