@@ -23,14 +23,17 @@ class AudioRecorder : public engine::Component {
   std::vector<std::string> played;
 };
 
-inline engine::testing::TestWorldOptions FixtureOptions() {
+inline engine::testing::TestWorldOptions FixtureOptions(double frameTime) {
   engine::testing::TestWorldOptions o;
   o.contentRoot = engine::testing::TestWorld::FixturesDir();
+  o.fixedDeltaTime = frameTime;
   return o;
 }
 
 class WeaponsTest : public ::testing::Test {
  protected:
+  explicit WeaponsTest(double frameTime = 1.0 / 60.0) : w(FixtureOptions(frameTime)) {}
+
   void SetUp() override {
     RegisterAllTypes();
     engine::Registry::Instance().Register<AudioRecorder>("WeaponsTestAudioRecorder");
@@ -65,7 +68,7 @@ class WeaponsTest : public ::testing::Test {
     return go;
   }
 
-  engine::testing::TestWorld w{FixtureOptions()};
+  engine::testing::TestWorld w;
   BulletSystem* factory = nullptr;
   engine::GameObject* player = nullptr;
 };
