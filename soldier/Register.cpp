@@ -6,6 +6,8 @@
 #include "soldier/animation/AnimationPlayerAction.h"
 #include "soldier/camera/CameraContral.h"
 #include "soldier/core/ContralBase.h"
+#include "soldier/controller/PlayerContral.h"
+#include "soldier/controller/PlayerProperty.h"
 #include "soldier/core/PropertyBase.h"
 #include "soldier/projectiles/Bomb.h"
 #include "soldier/projectiles/BombPoint.h"
@@ -22,6 +24,13 @@
 #include "soldier/weapons/GunBase.h"
 #include "soldier/weapons/GunSystem.h"
 #include "soldier/weapons/RPGGun.h"
+#include "soldier/volumes/AutoAim.h"
+#include "soldier/volumes/DemageCollider.h"
+#include "soldier/volumes/FallTodead.h"
+#include "soldier/volumes/JumpCollider.h"
+#include "soldier/volumes/KickCollider.h"
+#include "soldier/volumes/PlayerEvent.h"
+#include "soldier/volumes/PlayerSupply.h"
 
 void RegisterSoldierTypes(engine::Registry& registry) {
   using Orient = ContralBase::ORIENT;
@@ -77,4 +86,17 @@ void RegisterSoldierTypes(engine::Registry& registry) {
   registry.Register<Pelwick_PaperFly>("Pelwick_PaperFly");
   registry.Register<BulletFly>("BulletFly");
   registry.Register<BulletFlyEffect>("BulletFlyEffect");
+  using Gun = GunSystem::PLAYERGUN;
+  registry.Enum<Gun>({{"GUN1", Gun::GUN1}, {"GUN2", Gun::GUN2}, {"GUN3", Gun::GUN3}});
+  registry.Register<PlayerContral>("PlayerContral");
+  registry.Register<PlayerProperty>("PlayerProperty");
+  registry.Register<JumpCollider>("JumpCollider");
+  registry.Register<KickCollider>("KickCollider");
+  registry.Register<FallTodead>("FallTodead");
+  registry.Register<DemageCollider>("DemageCollider");
+  using Supply = PlayerSupply::TYPE;
+  registry.Enum<Supply>({{"HP", Supply::HP}, {"EXP", Supply::EXP}, {"MONEY", Supply::MONEY}});
+  registry.Register<PlayerSupply>("PlayerSupply");
+  registry.Register<PlayerEvent>("PlayerEvent");
+  registry.Register<AutoAim>("AutoAim");
 }

@@ -1,0 +1,20 @@
+#include "soldier/volumes/DemageCollider.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+void DemageCollider::Start() {
+  if (engine::Transform* parent = transform().parent()) m_Property = parent->GetComponent<PropertyBase>();
+}
+
+void DemageCollider::OnTriggerEnter(engine::Collider& other) {
+  if (m_Property && m_Property->IsDead()) return;
+  if (auto* property = other.gameObject().GetComponent<PropertyBase>())
+    property->LostHp(static_cast<int>(hurtHP), transform().position());
+  // The volume is part of its owner, not a shot: it stays where it is, never in the shot
+  // pool, so it can hurt again. The blood spurt waits for the effect spawner.
+}
+
+void DemageCollider::Reflect(engine::TypeInfo<DemageCollider>& t) {
+  t.Field("hurtHP", &DemageCollider::hurtHP, "damage dealt").Field("m_Property", &DemageCollider::m_Property, "owner");
+}
