@@ -23,6 +23,10 @@ inline engine::testing::TestWorldOptions Options() {
   engine::testing::TestWorldOptions o;
   o.contentRoot = engine::testing::TestWorld::FixturesDir();
   o.fixedDeltaTime = 1.0 / 60.0;
+  // The game's tables, for the data hub the guns and pick-ups reach.
+  std::vector<std::filesystem::path> roots{engine::testing::TestWorld::ContentDir()};
+  for (const auto& root : engine::DefaultExtraContentRoots()) roots.push_back(root);
+  o.extraContentRoots = roots;
   return o;
 }
 
