@@ -72,6 +72,8 @@ TEST_F(ProjectilesTest, ARocketArmsWithRadiusThreeOnATriggerAnd376OnACollision) 
     EXPECT_FALSE(bomb);
     EXPECT_TRUE(Shaken());
     EXPECT_EQ(Explosions(), c.trigger ? 1 : 2);
+    EXPECT_EQ(relayed->played.size(), c.trigger ? 1u : 2u);
+    EXPECT_EQ(relayed->played.back(), "Weap_explo_large");
     engine::DestroyImmediate(wall);
     camera->ShcokCycle = 1.0f;
   }
@@ -109,6 +111,7 @@ TEST_F(ProjectilesTest, AShotDownMissileArmsOnceFromTheFramePass) {
   EXPECT_FLOAT_EQ(Blast(*bomb)->radius(), 3.76f);
   EXPECT_EQ(bomb->m_BombPoint->gameObject().GetComponents<engine::SphereCollider>().size(), 1u);
   EXPECT_EQ(Explosions(), 1);
+  EXPECT_EQ(relayed->played, std::vector<std::string>{"Weap_explo_large"});
   EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 1u);
 }
 
@@ -144,6 +147,8 @@ TEST_F(ProjectilesTest, AMineWarnsOnceAndAnyContactSetsItOffButOnlyBodiesWithHit
       EXPECT_EQ(hp->CurrentHP, 100 - 35);
     }
     EXPECT_EQ(speaker->played.size(), 1u);
+    EXPECT_EQ(relayed->played, std::vector<std::string>{"Weap_explo_large"});
+    relayed->played.clear();
     engine::DestroyImmediate(walker);
     camera->ShcokCycle = 1.0f;
   }
