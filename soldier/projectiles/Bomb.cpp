@@ -1,5 +1,6 @@
 #include "soldier/projectiles/Bomb.h"
 
+#include "audio/AudioSystem_KRV.h"
 #include "data/GameMain.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -97,7 +98,9 @@ void Bomb::SpawnEffect() {
   engine::Instantiate(effectPrefab, glm::vec3(here.x, here.y, z), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
-void Bomb::PlayExplosion() {}
+void Bomb::PlayExplosion() {
+  if (AudioSystem_KRV* relay = AudioSystem_KRV::Instance()) relay->ExploreAudio(AudioTypeName(audioType));
+}
 
 void Bomb::Reflect(engine::TypeInfo<Bomb>& t) {
   t.Field("m_BombPoint", &Bomb::m_BombPoint, "the blast child; found by name before the first frame")

@@ -2,17 +2,21 @@
 
 #include <string>
 
+#include "audio/AudioSystem_KRV.h"
 #include "data/GameMain.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "soldier/camera/CameraContral.h"
 #include "soldier/core/PropertyBase.h"
+#include "soldier/projectiles/Bomb.h"
 #include "soldier/weapons/ActiveTree.h"
 
 void LandMine::Start() { gameObject().SendMessage("PlayAudio", std::string("Weap_mine_warning")); }
 
 void LandMine::OnTriggerEnter(engine::Collider& other) {
   const glm::vec3 here = transform().position();
+  if (AudioSystem_KRV* relay = AudioSystem_KRV::Instance())
+    relay->ExploreAudio(Bomb::AudioTypeName(static_cast<Bomb::ExploreAudioType>(audioType)));
   if (auto* property = other.gameObject().GetComponent<PropertyBase>()) {
     property->LostHp(static_cast<int>(hurtHp), here);
   }

@@ -1,5 +1,6 @@
 #include "soldier/weapons/BulletEmitter.h"
 
+#include "audio/AudioSystem_KRV.h"
 #include "data/DataCenter.h"
 #include "data/GameMain.h"
 #include "engine/core/Log.h"
@@ -100,8 +101,8 @@ bool BulletEmitter::Fire() {
 }
 
 void BulletEmitter::PlayFireSound() {
-  const char* name = FireAudioName(DataCenter::Save().GetWeapon01ID());
-  (void)name;
+  if (AudioSystem_KRV* relay = AudioSystem_KRV::Instance())
+    relay->PlayAudio_KRV(FireAudioName(DataCenter::Save().GetWeapon01ID()));
 }
 
 void BulletEmitter::UnFire() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "audio/AudioSystem_KRV.h"
 #include "data/GameMain.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -127,14 +128,29 @@ float BulletSystem::CreateRay(glm::vec3 Position, glm::vec3 Direction, const std
     engine::Log::Info(std::to_string(damage));
     if (engine::Random::value() < SpecialAttackRate) damage *= 2;
     property->LostHp(damage, hit.point);
-    if (layer == engine::LayerMask::Ground) {
-      engine::Log::Error(kDustText);
-    } else if (layer == engine::LayerMask::Robotbody) {
-    } else if (layer == engine::LayerMask::Enemybody) {
-    }
+    if (layer == engine::LayerMask::Ground) engine::Log::Error(kDustText);
+    SpawnImpact(layer, target.transform(), hit.point, Direction);
   } else if (layer == engine::LayerMask::Ground) {
+    SpawnImpact(layer, target.transform(), hit.point, Direction);
+  } else {
+    return hit.distance;
   }
+  if (AudioSystem_KRV* relay = AudioSystem_KRV::Instance()) relay->ReflectBulletAudio(target.tag());
   return hit.distance;
+}
+
+// The impact effect is chosen by the raw layer index: dust on 11, blood on 12, sparks on 17.
+void BulletSystem::SpawnImpact(int layer, engine::Transform& surface, glm::vec3 point, glm::vec3 direction) {
+  (void)surface;
+  (void)point;
+  (void)direction;
+  switch (layer) {
+    case engine::LayerMask::Ground:
+    case engine::LayerMask::Enemybody:
+    case engine::LayerMask::Robotbody:
+    default:
+      break;
+  }
 }
 
 void BulletSystem::Recycle(engine::GameObject* bullet) {

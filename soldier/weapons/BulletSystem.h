@@ -63,6 +63,7 @@ class BulletSystem : public engine::Component {
  private:
   // Gives a fresh or reused shot its layer; an unknown name is reported and changes nothing.
   static void SetShotLayer(engine::GameObject& shot, const std::string& LayerName);
+  static void SpawnImpact(int layer, engine::Transform& surface, glm::vec3 point, glm::vec3 direction);
 
   // Instance ids of the bullets now in the pool, so that one bullet is never pooled twice.
   std::unordered_set<uint64_t> pooled;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/DataCenter.h"
 #include "soldier/projectiles/BulletCollider.h"
 #include "soldier/streams/Pelwick_PaperFly.h"
 #include "soldier/streams/QuadStream.h"
@@ -150,6 +151,27 @@ TEST_F(BulletEmitterTest, TheFlashFollowsFiringAndTheStreamEndsWhenTheMuzzleStop
   EXPECT_EQ(stream->_circle, quad_stream::kEndValue);
   EXPECT_TRUE(emitter->Fire());
   EXPECT_TRUE(stream->_enabled);
+}
+
+TEST_F(BulletEmitterTest, OnlyThePlayersShotsSoundAndTheSoundFollowsTheSavedSlotOneGun) {
+  EXPECT_TRUE(emitter->Fire());
+  EXPECT_TRUE(relayed->played.empty());
+
+  GameMain::CurrentPlayer = engine::Ref<engine::GameObject>(&emitter->transform().root().gameObject());
+  DataCenter::Reset();
+  struct Case {
+    int gun;
+    const char* sound;
+  };
+  for (Case c :
+       {Case{1002, "Weap_smg_Uzi9_fire"}, Case{1007, "Weap_rifle_AK47_fire"}, Case{1001, "Weap_smg_UMP_fire"}}) {
+    DataCenter::Save().SetWeapon01ID(c.gun);
+    relayed->played.clear();
+    emitter->time = 10.0f;
+    ASSERT_TRUE(emitter->Fire());
+    EXPECT_EQ(relayed->played, std::vector<std::string>{c.sound}) << c.gun;
+  }
+  DataCenter::Reset();
 }
 
 TEST_F(BulletEmitterTest, AZeroFireRateIsReportedOnceAndNeverShoots) {

@@ -3,6 +3,7 @@
 #include "soldier/camera/CameraContral.h"
 #include "soldier/projectiles/Bomb.h"
 #include "soldier/projectiles/BombPoint.h"
+#include "soldier/projectiles/BoxTrap.h"
 #include "soldier/projectiles/BulletCollider.h"
 #include "soldier/projectiles/BulletContral.h"
 #include "soldier/projectiles/LandMine.h"
@@ -71,6 +72,8 @@ TEST_F(ProjectilesTest, ARocketArmsWithRadiusThreeOnATriggerAnd376OnACollision) 
     EXPECT_FALSE(bomb);
     EXPECT_TRUE(Shaken());
     EXPECT_EQ(Explosions(), c.trigger ? 1 : 2);
+    EXPECT_EQ(relayed->played.size(), c.trigger ? 1u : 2u);
+    EXPECT_EQ(relayed->played.back(), "Weap_explo_large");
     engine::DestroyImmediate(wall);
     camera->ShcokCycle = 1.0f;
   }
@@ -108,6 +111,7 @@ TEST_F(ProjectilesTest, AShotDownMissileArmsOnceFromTheFramePass) {
   EXPECT_FLOAT_EQ(Blast(*bomb)->radius(), 3.76f);
   EXPECT_EQ(bomb->m_BombPoint->gameObject().GetComponents<engine::SphereCollider>().size(), 1u);
   EXPECT_EQ(Explosions(), 1);
+  EXPECT_EQ(relayed->played, std::vector<std::string>{"Weap_explo_large"});
   EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 1u);
 }
 
@@ -143,6 +147,8 @@ TEST_F(ProjectilesTest, AMineWarnsOnceAndAnyContactSetsItOffButOnlyBodiesWithHit
       EXPECT_EQ(hp->CurrentHP, 100 - 35);
     }
     EXPECT_EQ(speaker->played.size(), 1u);
+    EXPECT_EQ(relayed->played, std::vector<std::string>{"Weap_explo_large"});
+    relayed->played.clear();
     engine::DestroyImmediate(walker);
     camera->ShcokCycle = 1.0f;
   }
@@ -216,6 +222,47 @@ TEST(BulletContral, AppearThenDisappearLeavesTheModelAtScaleZero) {
   model->gameObject().SendMessage("Disappear");
   EXPECT_EQ(model->transform().localScale(), glm::vec3(0.0f));
   EXPECT_EQ(log.Texts(engine::LogLevel::Info), (std::vector<std::string>{"Appear", "Disappear"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BoxTrap, ATrapTakesTheChosenBoxsPlaceMaterialAndSecondUVsAndTheDumpListsTheMesh) {
+  RegisterAllTypes();
+  engine::testing::TestWorld w{weapons_test::FixtureOptions(1.0 / 60.0)};
+  auto mesh = std::make_shared<engine::Mesh>();
+  mesh->SetVertices({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});
+  mesh->SetUV({{0, 0}, {1, 0}, {1, 1}});
+  mesh->SetUV2({{0.5f, 0.25f}, {0.5f, 0.5f}, {0.75f, 0.5f}});
+  mesh->SetTriangles({0, 1, 2});
+  auto material = std::make_shared<engine::Material>("Velmora/Unlit");
+
+  engine::GameObject* scenery = w.Create("Crate");
+  scenery->transform().SetPosition({4, 0, 2});
+  scenery->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+  scenery->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+
+  engine::GameObject* tool = w.Create("Trap");
+  tool->SetActive(false);
+  auto* trap = tool->AddComponent<BoxTrap>();
+  tool->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+  trap->ExchangeBoxes = {engine::Ref<engine::GameObject>(scenery)};
+  trap->newBoxprefab = engine::Resources::Load<engine::Prefab>("weapons/TrapBox");
+  engine::LogCapture log;
+  tool->SetActive(true);
+  w.Step();
+  const auto lines = log.Texts(engine::LogLevel::Info);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "Trap  3");
+  EXPECT_EQ(lines[3], "2 (1.0, 1.0, 0.0) (0.8, 0.5) (1.0, 1.0)");
+
+  engine::GameObject* box = trap->GenerateTrap();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->transform().position(), glm::vec3(4, 0, 2));
+  EXPECT_EQ(box->GetComponent<engine::MeshRenderer>()->sharedMaterial(), material);
+  EXPECT_EQ(box->GetComponent<engine::MeshFilter>()->sharedMesh()->uv2(), mesh->uv2());
+  EXPECT_TRUE(scenery->activeSelf());
 }
 
 }  // namespace

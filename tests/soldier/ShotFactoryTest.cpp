@@ -86,6 +86,35 @@ TEST_F(WeaponsTest, ARayIntoADustSurfaceWithHitPointsLogsTheDustLine) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "9"));
 }
 
+TEST_F(WeaponsTest, ARayHitSoundsTheSurfacesTagOnBodiesAndDustSurfacesOnly) {
+  struct Case {
+    const char* tag;
+    int layer;
+    bool hitPoints;
+    const char* sound;  // empty: silent
+  };
+  const Case cases[] = {
+      {"Wood", LayerMask::Ground, false, "imp_bullet_Wood"},
+      {"Flesh", LayerMask::Player, true, "imp_bullet_Flesh"},
+      {"Untagged", LayerMask::Ground, true, ""},
+      {"Glass", LayerMask::Player, false, ""},  // no hit points and no dust: nothing happens
+  };
+  for (const Case& c : cases) {
+    engine::GameObject* go =
+        c.hitPoints ? &Target("Thing", {3, 1, 0}, c.layer)->gameObject() : Wall("Thing", {3, 1, 0}, c.layer);
+    go->SetTag(c.tag);
+    w.Step();
+    relayed->played.clear();
+    EXPECT_NEAR(factory->CreateRay({0, 1, 0}, {1, 0, 0}, "Enemybullet", 10, 10, 0.0f), 3.5f, 1e-3f) << c.tag;
+    const std::vector<std::string> expected = *c.sound ? std::vector<std::string>{c.sound} : std::vector<std::string>{};
+    EXPECT_EQ(relayed->played, expected) << c.tag;
+    engine::DestroyImmediate(go);
+  }
+  relayed->played.clear();
+  factory->CreateRay({0, 1, 0}, {1, 0, 0}, "Enemybullet", 10, 10, 0.0f);
+  EXPECT_TRUE(relayed->played.empty());
+}
+
 TEST_F(WeaponsTest, TheKnifeHurtsOnlyAPlayerInFrontAndNearerThanTheRange) {
   auto* property = player->AddComponent<PropertyBase>();
   // The stroke aims at the player's chest, one unit above his position at the origin.

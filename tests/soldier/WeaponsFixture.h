@@ -39,6 +39,8 @@ class WeaponsTest : public ::testing::Test {
     engine::Registry::Instance().Register<AudioRecorder>("WeaponsTestAudioRecorder");
     engine::GameObject* host = w.Create("BulletSystem");
     factory = host->AddComponent<BulletSystem>();
+    // The sound relay joins this object when first asked; the recorder hears what it relays.
+    relayed = host->AddComponent<AudioRecorder>();
     factory->prefabBullet = engine::Resources::Load<engine::Prefab>("weapons/Bullet");
     factory->prefabRPG = engine::Resources::Load<engine::Prefab>("weapons/Rocket");
     player = w.Create("Player");
@@ -70,6 +72,7 @@ class WeaponsTest : public ::testing::Test {
 
   engine::testing::TestWorld w;
   BulletSystem* factory = nullptr;
+  AudioRecorder* relayed = nullptr;
   engine::GameObject* player = nullptr;
 };
 
