@@ -34,8 +34,7 @@ void MissionMgr::Start() {
 void MissionMgr::Update() {
   time += engine::Time::deltaTime();
   if (!playerContral) return;
-  DataCenter::State().m_missionTempData.distance =
-      static_cast<int>(playerContral->transform().position().x - soureX);
+  DataCenter::State().m_missionTempData.distance = static_cast<int>(playerContral->transform().position().x - soureX);
 }
 
 void MissionMgr::DeadMessage(int /*ID*/, glm::vec3 /*position*/, int /*level*/) {
@@ -49,14 +48,29 @@ void MissionMgr::DeadMessage(int /*ID*/, glm::vec3 /*position*/, int /*level*/) 
 void MissionMgr::AddKill(WeaponType type) {
   auto& r = DataCenter::State().m_missionTempData;
   switch (type) {
-    case WeaponType::Knife: ++r.weaponKnifeKill; break;
-    case WeaponType::Handgun: ++r.weaponHandgunKill; break;
-    case WeaponType::AssaultRifle: ++r.weaponAssaultRifleKill; break;
-    case WeaponType::SubmachineGun: ++r.weaponSubmachineGunKill; break;
-    case WeaponType::Shotgun: ++r.weaponShotgunKill; break;
-    case WeaponType::SniperRifle: ++r.weaponSniperKill; break;
-    case WeaponType::RPG: ++r.weaponRPGKill; break;
-    default: break;
+    case WeaponType::Knife:
+      ++r.weaponKnifeKill;
+      break;
+    case WeaponType::Handgun:
+      ++r.weaponHandgunKill;
+      break;
+    case WeaponType::AssaultRifle:
+      ++r.weaponAssaultRifleKill;
+      break;
+    case WeaponType::SubmachineGun:
+      ++r.weaponSubmachineGunKill;
+      break;
+    case WeaponType::Shotgun:
+      ++r.weaponShotgunKill;
+      break;
+    case WeaponType::SniperRifle:
+      ++r.weaponSniperKill;
+      break;
+    case WeaponType::RPG:
+      ++r.weaponRPGKill;
+      break;
+    default:
+      break;
   }
 }
 

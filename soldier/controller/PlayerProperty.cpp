@@ -10,9 +10,7 @@
 using State = ContralBase::STATE_CONTRAL;
 
 namespace {
-bool IsDeadState(State s) {
-  return s == State::DEAD1 || s == State::DEAD2 || s == State::DEAD3 || s == State::DEAD4;
-}
+bool IsDeadState(State s) { return s == State::DEAD1 || s == State::DEAD2 || s == State::DEAD3 || s == State::DEAD4; }
 }  // namespace
 
 void PlayerProperty::Start() {

@@ -26,6 +26,4 @@ void FallTodead::OnTriggerEnter(engine::Collider& other) {
     GameMain::cameraContral->IsFroze = true;
 }
 
-void FallTodead::Reflect(engine::TypeInfo<FallTodead>& t) {
-  t.Field("hurtHP", &FallTodead::hurtHP, "damage dealt");
-}
+void FallTodead::Reflect(engine::TypeInfo<FallTodead>& t) { t.Field("hurtHP", &FallTodead::hurtHP, "damage dealt"); }

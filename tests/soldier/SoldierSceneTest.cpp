@@ -69,12 +69,12 @@ struct Landing {
 TEST_F(TrooperTest, LandingRulesBySpeed) {
   w.Step(2);
   const Landing cases[] = {
-      {-0.5f, State::JUMP, State::IDLE, State::IDLE, 1},      // soft
-      {-1.0f, State::JUMP, State::JUMP, State::IDLE, 0},      // exactly -1: landing clip
-      {-15.0f, State::JUMP, State::JUMP, State::IDLE, 0},     // exactly -15: still the clip
-      {-20.0f, State::JUMP, State::DODGE, State::DODGE, 0},   // hard: the landing roll
-      {-5.0f, State::SATJUMP, State::DODGE, State::DODGE, 0}, // the seat drop always rolls
-      {-5.0f, State::DEAD2, State::DEAD2, State::JUMP, 0},    // the dead do not land
+      {-0.5f, State::JUMP, State::IDLE, State::IDLE, 1},       // soft
+      {-1.0f, State::JUMP, State::JUMP, State::IDLE, 0},       // exactly -1: landing clip
+      {-15.0f, State::JUMP, State::JUMP, State::IDLE, 0},      // exactly -15: still the clip
+      {-20.0f, State::JUMP, State::DODGE, State::DODGE, 0},    // hard: the landing roll
+      {-5.0f, State::SATJUMP, State::DODGE, State::DODGE, 0},  // the seat drop always rolls
+      {-5.0f, State::DEAD2, State::DEAD2, State::JUMP, 0},     // the dead do not land
   };
   for (const Landing& c : cases) {
     hero.contral->CurrentState = c.before;
