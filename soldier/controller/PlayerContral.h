@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Registry.h"
@@ -67,7 +68,7 @@ class PlayerContral : public ContralBase {
   float Vigour = 100.0f;
   float JumpVigour = 50.0f;
   float DodgeVigour = 50.0f;
-  engine::Ref<engine::GameObject> MainCamera;
+  engine::Ref<engine::Camera> MainCamera;
   engine::Ref<engine::GameObject> JumpObject;
   engine::Ref<BulletEmitter> bulletEmitter;
   std::vector<engine::Ref<engine::GameObject>> GUNObject;

@@ -206,5 +206,68 @@ TEST_F(TrooperTest, AnEnemyDiesAsDead4OnTheDeadLayer) {
   EXPECT_EQ(foe.body->layer(), engine::LayerMask::NameToLayer("Enemybody"));
 }
 
+TEST_F(TrooperTest, WeaponSwitchShowsTheSlotsGunAndTheShieldWithTheThird) {
+  w.Step(1);
+  BulletEmitter* first = hero.gun;
+  hero.contral->SetCurrnetGun(GunSystem::PLAYERGUN::GUN2);  // one gun model: only the slot changes
+  EXPECT_EQ(hero.contral->CurrnetGun(), GunSystem::PLAYERGUN::GUN2);
+  EXPECT_EQ(hero.contral->bulletEmitter.get(), first);
+
+  engine::GameObject* gun1 = &hero.body->transform().Find("Gun")->gameObject();
+  ASSERT_TRUE(gun1);
+  std::vector<engine::GameObject*> models{gun1};
+  for (const char* name : {"Gun2", "Gun3"}) {
+    engine::GameObject* model = w.Create(name);
+    model->transform().SetParent(&hero.body->transform());
+    engine::GameObject* muzzle = w.Create("Muzzle");
+    muzzle->transform().SetParent(&model->transform());
+    muzzle->AddComponent<BulletEmitter>();
+    models.push_back(model);
+  }
+  engine::GameObject* shield = w.Create("Shield");
+  shield->transform().SetParent(&hero.body->transform());
+  hero.contral->GUNObject.assign(models.begin(), models.end());
+  hero.contral->Shield = shield;
+  hero.contral->_currnetGun = GunSystem::PLAYERGUN::GUN1;
+
+  hero.contral->SetCurrnetGun(GunSystem::PLAYERGUN::GUN3);
+  EXPECT_FALSE(gun1->activeSelf());
+  EXPECT_FALSE(gun1->transform().GetChild(0)->gameObject().activeSelf());
+  EXPECT_TRUE(models[2]->activeSelf());
+  EXPECT_EQ(hero.contral->bulletEmitter.get(), models[2]->GetComponentInChildren<BulletEmitter>());
+  EXPECT_TRUE(shield->activeSelf());
+
+  hero.contral->SetCurrnetGun(GunSystem::PLAYERGUN::GUN1);
+  EXPECT_TRUE(gun1->activeSelf());
+  EXPECT_FALSE(models[2]->activeSelf());
+  EXPECT_EQ(hero.contral->bulletEmitter.get(), first);
+  EXPECT_FALSE(shield->activeSelf());
+}
+
+TEST_F(TrooperTest, TheKnifeClipEventStrikesThroughTheMuzzle) {
+  w.Step(30);
+  Request(hero, State::IDLE, Orient::RIGHT, Orient::KNIFE, 1);
+  EXPECT_EQ(hero.anim->StateUp(), Anim::KNIFE3);
+  engine::LogCapture log;
+  hero.body->SendMessage("Knife");
+  EXPECT_EQ(log.Count("Knife"), 1);
+  EXPECT_EQ(log.Count("Knife bulletEmitter"), 1);
+  hero.contral->bulletEmitter = nullptr;
+  hero.body->SendMessage("Knife");
+  EXPECT_EQ(log.Count("Knife bulletEmitter"), 1);
+}
+
+TEST_F(TrooperTest, RequestsWaitWhileBusyAndSkippedStepsChangeNothing) {
+  w.Step(30);
+  hero.contral->RecedeAnimation();
+  hero.contral->skipFrame = 2;
+  Request(hero, State::RUN, Orient::RIGHT, Orient::RIGHT, 2);
+  EXPECT_EQ(hero.contral->CurrentState, State::RECEDE);
+  EXPECT_EQ(hero.contral->skipFrame, 0);
+  w.Step(1);  // the knock-back step ends it
+  EXPECT_EQ(hero.contral->CurrentState, State::IDLE);
+  EXPECT_EQ(hero.contral->StateContral(), State::IDLE);  // the waiting RUN was dropped with the knock-back
+}
+
 }  // namespace
 }  // namespace trooper_test
