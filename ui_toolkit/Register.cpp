@@ -2,10 +2,29 @@
 
 #include "engine/scene/Registry.h"
 #include "ui_toolkit/VUIFont.h"
+#include "ui_toolkit/VUILabel.h"
+#include "ui_toolkit/VUIMeshCircle.h"
+#include "ui_toolkit/VUIMeshCircleEx.h"
+#include "ui_toolkit/VUIMeshSector.h"
+#include "ui_toolkit/VUIRect.h"
 
 void RegisterUiToolkitTypes(engine::Registry& registry) {
   registry.Enum<VUIFont::Alignment>({{"Left", VUIFont::Alignment::Left},
                                      {"Center", VUIFont::Alignment::Center},
                                      {"Right", VUIFont::Alignment::Right}});
   registry.Register<VUIFont>("VUIFont");
+  registry.Enum<VUILabel::VUIPivot>({{"TopLeft", VUILabel::VUIPivot::TopLeft},
+                                     {"Top", VUILabel::VUIPivot::Top},
+                                     {"TopRight", VUILabel::VUIPivot::TopRight},
+                                     {"Left", VUILabel::VUIPivot::Left},
+                                     {"Center", VUILabel::VUIPivot::Center},
+                                     {"Right", VUILabel::VUIPivot::Right},
+                                     {"BottomLeft", VUILabel::VUIPivot::BottomLeft},
+                                     {"Bottom", VUILabel::VUIPivot::Bottom},
+                                     {"BottomRight", VUILabel::VUIPivot::BottomRight}});
+  registry.Register<VUILabel>("VUILabel");
+  registry.Register<VUIRect>("VUIRect");
+  registry.Register<VUIMeshCircle>("VUIMeshCircle");
+  registry.Register<VUIMeshCircleEx>("VUIMeshCircleEx");
+  registry.Register<VUIMeshSector>("VUIMeshSector");
 }
