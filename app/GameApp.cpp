@@ -1,11 +1,17 @@
 #include "app/GameApp.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "app/RegisterAll.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/window/Window.h"
 
 namespace app {
 
@@ -53,27 +59,42 @@ std::optional<AppOptions> ParseArguments(const std::vector<std::string>& args) {
     };
     std::string v;
     double number = 0;
-    if (a == "--headless") o.headless = true;
-    else if (a == "--windowed") o.windowed = true, o.headless = false;
-    else if (a == "--fullscreen") o.fullscreen = true;
-    else if (a == "--mute") o.mute = true;
-    else if (a == "--help" || a == "-h") o.help = true;
-    else if (a == "--version") o.version = true;
-    else if (a == "--scene") { if (!value(o.scene)) return std::nullopt; }
-    else if (a == "--data-dir" || a == "--save-dir") { if (!value(o.dataDir)) return std::nullopt; }
-    else if (a == "--content") { if (!value(o.contentDir)) return std::nullopt; }
-    else if (a == "--input-script") { if (!value(o.inputScript)) return std::nullopt; }
-    else if (a == "--screenshot") { if (!value(o.screenshot)) return std::nullopt; }
-    else if (a == "--log-level") { if (!value(o.logLevel)) return std::nullopt; }
-    else if (a == "--frames" || a == "--fixed-dt" || a == "--seed") {
+    if (a == "--headless")
+      o.headless = true;
+    else if (a == "--windowed")
+      o.windowed = true, o.headless = false;
+    else if (a == "--fullscreen")
+      o.fullscreen = true;
+    else if (a == "--mute")
+      o.mute = true;
+    else if (a == "--help" || a == "-h")
+      o.help = true;
+    else if (a == "--version")
+      o.version = true;
+    else if (a == "--scene") {
+      if (!value(o.scene)) return std::nullopt;
+    } else if (a == "--data-dir" || a == "--save-dir") {
+      if (!value(o.dataDir)) return std::nullopt;
+    } else if (a == "--content") {
+      if (!value(o.contentDir)) return std::nullopt;
+    } else if (a == "--input-script") {
+      if (!value(o.inputScript)) return std::nullopt;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot)) return std::nullopt;
+    } else if (a == "--log-level") {
+      if (!value(o.logLevel)) return std::nullopt;
+    } else if (a == "--frames" || a == "--fixed-dt" || a == "--seed") {
       if (!value(v)) return std::nullopt;
       if (!ParseNumber(v, number) || number < 0) {
         std::fprintf(stderr, "velmora-strike: %s takes a non-negative number, not '%s'\n", a.c_str(), v.c_str());
         return std::nullopt;
       }
-      if (a == "--frames") o.frames = static_cast<int>(number);
-      else if (a == "--fixed-dt") o.fixedDt = number;
-      else o.seed = static_cast<unsigned>(number);
+      if (a == "--frames")
+        o.frames = static_cast<int>(number);
+      else if (a == "--fixed-dt")
+        o.fixedDt = number;
+      else
+        o.seed = static_cast<unsigned>(number);
     } else {
       std::fprintf(stderr, "velmora-strike: unknown argument '%s'\n%s", a.c_str(), UsageText().c_str());
       return std::nullopt;
@@ -87,19 +108,31 @@ int RunGame(const AppOptions& options) {
   RegisterAllTypes();
 
   engine::WorldOptions w;
-  if (!options.contentDir.empty()) w.contentRoot = options.contentDir;
-  else if (const char* env = std::getenv("VS_CONTENT"); env && *env) w.contentRoot = env;
+  if (!options.contentDir.empty())
+    w.contentRoot = options.contentDir;
+  else if (const char* env = std::getenv("VS_CONTENT"); env && *env)
+    w.contentRoot = env;
   w.dataDir = options.dataDir;
   w.fixedDeltaTime = options.fixedDt;
   w.seed = options.seed;
-  bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+  auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+  };
+  bool display = set("DISPLAY") || set("WAYLAND_DISPLAY");
+  if (!options.headless && !display) engine::Log::Info("no display found; running headless");
   w.headless = options.headless || !display;
-  if (!w.headless) {
-    // The window layer is not part of this build yet: play headless.
-    engine::Log::Warning("no window support in this build; running headless");
-    w.headless = true;
-  }
+  w.fullscreen = options.fullscreen;
+  // Headless runs draw only when a picture is asked for: offscreen, with no display needed.
+  if (!w.headless)
+    w.graphics = engine::GraphicsMode::Window;
+  else if (!options.screenshot.empty())
+    w.graphics = engine::GraphicsMode::Offscreen;
+  w.audioDevice = !w.headless && !options.mute;
   engine::World world(std::move(w));
+  auto* renderer = world.GetSystem<engine::RenderSystem>();
+  if (world.options().graphics == engine::GraphicsMode::Window && renderer && renderer->window())
+    world.app().urlOpener = engine::Window::OpenURL;
 
   if (!options.inputScript.empty() && !world.input().LoadScript(options.inputScript)) return 2;
 
@@ -119,6 +152,25 @@ int RunGame(const AppOptions& options) {
   if (options.frames < 0) world.time().targetFrameRate = 60;
   for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
     if (g_interrupted || world.app().quitRequested) break;
+    if (!world.app().focused && renderer && renderer->window()) {
+      // Out of focus the game stands still (and silent) until the player comes back.
+      engine::AudioListener::SetPause(true);
+      while (!world.app().focused && !world.app().quitRequested && !g_interrupted) {
+        renderer->PumpEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
+      engine::AudioListener::SetPause(false);
+      continue;
+    }
+    // Events that came in since the last frame belong to this frame's input snapshot.
+    if (renderer) renderer->PumpEvents();
+    if (!options.screenshot.empty() && options.frames >= 0 && frame == options.frames - 1)
+      engine::ScreenCapture::CaptureScreenshot(options.screenshot);
+    world.Step();
+  }
+  if (!options.screenshot.empty() && options.frames < 0) {
+    // Stopped by the player: draw one more frame to capture it.
+    engine::ScreenCapture::CaptureScreenshot(options.screenshot);
     world.Step();
   }
   engine::Log::Info("stopped after " + std::to_string(world.time().frameCount) + " frames");

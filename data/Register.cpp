@@ -1,5 +1,20 @@
 #include "data/Register.h"
 
+#include "data/ExecutionOrderBehaviour.h"
+#include "data/ExecutionOrderController.h"
+#include "data/GameMain.h"
+#include "data/LoadingSystem.h"
+#include "data/PrefabCache.h"
+#include "data/ShowFPS.h"
+#include "data/TestAnimation.h"
 #include "engine/scene/Registry.h"
 
-void RegisterDataTypes(engine::Registry& /*registry*/) {}
+void RegisterDataTypes(engine::Registry& registry) {
+  registry.Register<GameMain>("GameMain");
+  registry.Register<ExecutionOrderBehaviour>("ExecutionOrderBehaviour");
+  registry.Register<ExecutionOrderController>("ExecutionOrderController");
+  registry.Register<LoadingSystem>("LoadingSystem");
+  registry.Register<PrefabCache>("PrefabCache");
+  registry.Register<ShowFPS>("ShowFPS");
+  registry.Register<TestAnimation>("TestAnimation");
+}

@@ -11,13 +11,18 @@ const DataNode::Object kEmptyObject;
 
 DataNode FromJson(const nlohmann::ordered_json& j) {
   switch (j.type()) {
-    case nlohmann::ordered_json::value_t::null: return {};
-    case nlohmann::ordered_json::value_t::boolean: return DataNode(j.get<bool>());
-    case nlohmann::ordered_json::value_t::number_integer: return DataNode(j.get<int64_t>());
+    case nlohmann::ordered_json::value_t::null:
+      return {};
+    case nlohmann::ordered_json::value_t::boolean:
+      return DataNode(j.get<bool>());
+    case nlohmann::ordered_json::value_t::number_integer:
+      return DataNode(j.get<int64_t>());
     case nlohmann::ordered_json::value_t::number_unsigned:
       return DataNode(static_cast<int64_t>(j.get<uint64_t>()));
-    case nlohmann::ordered_json::value_t::number_float: return DataNode(j.get<double>());
-    case nlohmann::ordered_json::value_t::string: return DataNode(j.get<std::string>());
+    case nlohmann::ordered_json::value_t::number_float:
+      return DataNode(j.get<double>());
+    case nlohmann::ordered_json::value_t::string:
+      return DataNode(j.get<std::string>());
     case nlohmann::ordered_json::value_t::array: {
       DataNode::Array a;
       a.reserve(j.size());
@@ -30,7 +35,8 @@ DataNode FromJson(const nlohmann::ordered_json& j) {
       for (auto it = j.begin(); it != j.end(); ++it) o.emplace_back(it.key(), FromJson(it.value()));
       return DataNode(std::move(o));
     }
-    default: return {};
+    default:
+      return {};
   }
 }
 

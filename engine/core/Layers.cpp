@@ -5,11 +5,38 @@
 namespace engine {
 
 namespace {
-constexpr std::array<std::string_view, 32> kNames = {
-    "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "",
-    "Player", "Bullet", "Enemybullet", "Ground", "Enemybody", "Robot", "Protect", "DeadEnemy",
-    "PlayerEvent", "Robotbody", "", "", "", "", "", "",
-    "", "", "", "", "", "", "", ""};
+constexpr std::array<std::string_view, 32> kNames = {"Default",
+                                                     "TransparentFX",
+                                                     "Ignore Raycast",
+                                                     "",
+                                                     "Water",
+                                                     "UI",
+                                                     "",
+                                                     "",
+                                                     "Player",
+                                                     "Bullet",
+                                                     "Enemybullet",
+                                                     "Ground",
+                                                     "Enemybody",
+                                                     "Robot",
+                                                     "Protect",
+                                                     "DeadEnemy",
+                                                     "PlayerEvent",
+                                                     "Robotbody",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     ""};
 }
 
 int LayerMask::NameToLayer(std::string_view name) {

@@ -86,9 +86,8 @@ bool LogCapture::Contains(std::string_view fragment) const {
 }
 
 bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
-  return std::any_of(lines_.begin(), lines_.end(), [&](const LogLine& l) {
-    return l.level == level && l.text.find(fragment) != std::string::npos;
-  });
+  return std::any_of(lines_.begin(), lines_.end(),
+                     [&](const LogLine& l) { return l.level == level && l.text.find(fragment) != std::string::npos; });
 }
 
 int LogCapture::Count(std::string_view exactText) const {

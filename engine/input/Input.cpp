@@ -16,13 +16,27 @@ KeyCode KeyCodeFromName(const std::string& name) {
     if (c >= '0' && c <= '9') return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (c - '0'));
   }
   static const std::pair<const char*, KeyCode> kNames[] = {
-      {"Backspace", KeyCode::Backspace}, {"Tab", KeyCode::Tab},         {"Return", KeyCode::Return},
-      {"Enter", KeyCode::Return},        {"Escape", KeyCode::Escape},   {"Space", KeyCode::Space},
-      {"Delete", KeyCode::Delete},       {"UpArrow", KeyCode::UpArrow}, {"DownArrow", KeyCode::DownArrow},
-      {"RightArrow", KeyCode::RightArrow}, {"LeftArrow", KeyCode::LeftArrow}, {"Up", KeyCode::UpArrow},
-      {"Down", KeyCode::DownArrow},      {"Right", KeyCode::RightArrow}, {"Left", KeyCode::LeftArrow},
-      {"LeftShift", KeyCode::LeftShift}, {"RightShift", KeyCode::RightShift}, {"LeftControl", KeyCode::LeftControl},
-      {"RightControl", KeyCode::RightControl}, {"LeftAlt", KeyCode::LeftAlt}, {"RightAlt", KeyCode::RightAlt},
+      {"Backspace", KeyCode::Backspace},
+      {"Tab", KeyCode::Tab},
+      {"Return", KeyCode::Return},
+      {"Enter", KeyCode::Return},
+      {"Escape", KeyCode::Escape},
+      {"Space", KeyCode::Space},
+      {"Delete", KeyCode::Delete},
+      {"UpArrow", KeyCode::UpArrow},
+      {"DownArrow", KeyCode::DownArrow},
+      {"RightArrow", KeyCode::RightArrow},
+      {"LeftArrow", KeyCode::LeftArrow},
+      {"Up", KeyCode::UpArrow},
+      {"Down", KeyCode::DownArrow},
+      {"Right", KeyCode::RightArrow},
+      {"Left", KeyCode::LeftArrow},
+      {"LeftShift", KeyCode::LeftShift},
+      {"RightShift", KeyCode::RightShift},
+      {"LeftControl", KeyCode::LeftControl},
+      {"RightControl", KeyCode::RightControl},
+      {"LeftAlt", KeyCode::LeftAlt},
+      {"RightAlt", KeyCode::RightAlt},
       {"Menu", KeyCode::Menu},
   };
   for (auto& [n, k] : kNames)
@@ -84,7 +98,9 @@ void InputState::Apply(const RawEvent& e) {
         keysHeld_[e.id] = false;
       }
       break;
-    case RawEvent::MousePos: mouse_ = e.pos; break;
+    case RawEvent::MousePos:
+      mouse_ = e.pos;
+      break;
     case RawEvent::MouseBtn:
       if (e.id >= 0 && e.id < 3) {
         size_t b = static_cast<size_t>(e.id);
@@ -93,7 +109,9 @@ void InputState::Apply(const RawEvent& e) {
         mouseHeld_[b] = e.down;
       }
       break;
-    case RawEvent::Scroll: pendingScroll_ += e.value; break;
+    case RawEvent::Scroll:
+      pendingScroll_ += e.value;
+      break;
   }
 }
 
@@ -101,8 +119,10 @@ void InputState::BeginFrame(int frame, float deltaTime) {
   // Touches reported as ended or cancelled last frame are gone now.
   for (auto it = pointers_.begin(); it != pointers_.end();) {
     Pointer& p = it->second;
-    if (p.reportedEnd) it = pointers_.erase(it);
-    else ++it;
+    if (p.reportedEnd)
+      it = pointers_.erase(it);
+    else
+      ++it;
   }
   for (auto& [id, p] : pointers_) {
     p.moved = false;

@@ -43,7 +43,8 @@ class Prefab {
 
 class Resources {
  public:
-  using Loader = std::function<std::shared_ptr<void>(const std::filesystem::path& file, const std::string& resourcePath)>;
+  using Loader =
+      std::function<std::shared_ptr<void>(const std::filesystem::path& file, const std::string& resourcePath)>;
 
   explicit Resources(std::filesystem::path contentRoot);
 

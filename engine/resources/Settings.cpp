@@ -1,8 +1,9 @@
 #include "engine/resources/Settings.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
-#include <unistd.h>
 
 #include "engine/core/DataNode.h"
 #include "engine/core/Log.h"

@@ -61,8 +61,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   Routine::Handle h = routine.Release();
   if (!h) return {};
   if (!owner.gameObject().activeInHierarchy()) {
-    Log::Error("StartRoutine: '" + owner.gameObject().name() +
-               "' is inactive, so the routine cannot run");
+    Log::Error("StartRoutine: '" + owner.gameObject().name() + "' is inactive, so the routine cannot run");
     h.destroy();
     return {};
   }
@@ -115,13 +114,20 @@ bool RoutineScheduler::Ready(const Entry& e) const {
   return std::visit(
       [&](const auto& w) -> bool {
         using W = std::decay_t<decltype(w)>;
-        if constexpr (std::is_same_v<W, std::monostate>) return true;
-        else if constexpr (std::is_same_v<W, detail::WaitNextFrame>) return time_.frameCount > w.issuedFrame;
-        else if constexpr (std::is_same_v<W, detail::WaitScaled>) return time_.time >= w.until;
-        else if constexpr (std::is_same_v<W, detail::WaitReal>) return time_.realtimeSinceStartup >= w.until;
-        else if constexpr (std::is_same_v<W, std::function<bool()>>) return !w || w();
-        else if constexpr (std::is_same_v<W, std::shared_ptr<AsyncOperation>>) return !w || w->isDone;
-        else return false;  // WaitChild: the child runs instead
+        if constexpr (std::is_same_v<W, std::monostate>)
+          return true;
+        else if constexpr (std::is_same_v<W, detail::WaitNextFrame>)
+          return time_.frameCount > w.issuedFrame;
+        else if constexpr (std::is_same_v<W, detail::WaitScaled>)
+          return time_.time >= w.until;
+        else if constexpr (std::is_same_v<W, detail::WaitReal>)
+          return time_.realtimeSinceStartup >= w.until;
+        else if constexpr (std::is_same_v<W, std::function<bool()>>)
+          return !w || w();
+        else if constexpr (std::is_same_v<W, std::shared_ptr<AsyncOperation>>)
+          return !w || w->isDone;
+        else
+          return false;  // WaitChild: the child runs instead
       },
       wait);
 }
@@ -170,14 +176,15 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 void RoutineScheduler::StopAll(const Component& owner) {
   for (auto& e : entries_)
     if (!e->dead && e->owner.get() == &owner) {
-      if (depth_ > 0) e->dead = true;
-      else DestroyEntry(*e);
+      if (depth_ > 0)
+        e->dead = true;
+      else
+        DestroyEntry(*e);
     }
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-  return std::any_of(entries_.begin(), entries_.end(),
-                     [&](const auto& e) { return e->id == handle.id && !e->dead; });
+  return std::any_of(entries_.begin(), entries_.end(), [&](const auto& e) { return e->id == handle.id && !e->dead; });
 }
 
 size_t RoutineScheduler::count() const {

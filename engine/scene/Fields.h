@@ -4,14 +4,13 @@
 // `Reflect(engine::StructInfo<S>&)` are handled as nested objects.
 #include <array>
 #include <functional>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/DataNode.h"
 #include "engine/core/Math.h"
@@ -58,7 +57,9 @@ template <class S>
 class StructInfo;
 
 template <class S>
-concept ReflectedStruct = requires(StructInfo<S>& info) { S::Reflect(info); };
+concept ReflectedStruct = requires(StructInfo<S>& info) {
+  S::Reflect(info);
+};
 
 // ---- scalars ----
 template <>
@@ -172,8 +173,10 @@ struct FieldTraits<glm::quat> {
   static bool Read(const DataNode& n, glm::quat& v, ReadContext&) {
     std::array<float, 4> f{};
     if (!detail::ReadFloats(n, f, 3)) return false;
-    if (n.size() == 3) v = Quaternion::Euler(f[0], f[1], f[2]);
-    else v = glm::normalize(glm::quat(f[3], f[0], f[1], f[2]));
+    if (n.size() == 3)
+      v = Quaternion::Euler(f[0], f[1], f[2]);
+    else
+      v = glm::normalize(glm::quat(f[3], f[0], f[1], f[2]));
     return true;
   }
   static DataNode Write(const glm::quat& v, WriteContext&) { return detail::WriteFloats(v.x, v.y, v.z, v.w); }
@@ -211,8 +214,10 @@ struct FieldTraits<std::vector<U>> {
     for (size_t i = 0; i < n.size(); ++i) {
       if constexpr (std::is_same_v<U, bool>) {
         bool b = false;
-        if (FieldTraits<bool>::Read(n.AsArray()[i], b, ctx)) v[i] = b;
-        else ok = false;
+        if (FieldTraits<bool>::Read(n.AsArray()[i], b, ctx))
+          v[i] = b;
+        else
+          ok = false;
       } else {
         if (!FieldTraits<U>::Read(n.AsArray()[i], v[i], ctx)) ok = false;
       }
@@ -223,8 +228,10 @@ struct FieldTraits<std::vector<U>> {
     DataNode::Array a;
     a.reserve(v.size());
     for (const auto& e : v) {
-      if constexpr (std::is_same_v<U, bool>) a.push_back(DataNode(static_cast<bool>(e)));
-      else a.push_back(FieldTraits<U>::Write(e, ctx));
+      if constexpr (std::is_same_v<U, bool>)
+        a.push_back(DataNode(static_cast<bool>(e)));
+      else
+        a.push_back(FieldTraits<U>::Write(e, ctx));
     }
     return DataNode(std::move(a));
   }
@@ -330,8 +337,7 @@ template <class Owner, class Self, class Concrete = Owner>
 class FieldListBuilder {
  public:
   template <class C, class F>
-    requires std::is_base_of_v<C, Concrete>
-  Self& Field(std::string name, F C::*member, std::string description = {}) {
+  requires std::is_base_of_v<C, Concrete> Self& Field(std::string name, F C::*member, std::string description = {}) {
     FieldEntry<Owner> e;
     e.name = std::move(name);
     e.description = std::move(description);
@@ -365,8 +371,7 @@ class StructInfo : public FieldListBuilder<S, StructInfo<S>> {
 
 // Reads the members of an object node into fields by name; unknown names are reported.
 template <class Owner>
-bool ReadFieldObject(const std::vector<FieldEntry<Owner>>& fields, Owner& owner, const DataNode& n,
-                     ReadContext& ctx) {
+bool ReadFieldObject(const std::vector<FieldEntry<Owner>>& fields, Owner& owner, const DataNode& n, ReadContext& ctx) {
   if (!n.IsObject()) return false;
   for (auto& [key, value] : n.AsObject()) {
     const FieldEntry<Owner>* entry = nullptr;

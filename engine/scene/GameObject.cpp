@@ -1,6 +1,7 @@
 #include "engine/scene/GameObject.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
 
@@ -101,7 +102,10 @@ void GameObject::SendMessageUpwards(std::string_view method, const Value& arg) c
 
 // ---- Component ----
 
-void Component::OnRenderImage(RenderTexture*, RenderTexture*) {}
+// Tells the renderer that this type does not process images, so it is left out of the chain.
+void Component::OnRenderImage(RenderTexture*, RenderTexture*) {
+  if (RenderSystem* rs = RenderSystem::Current()) rs->NoteDefaultImageEffect();
+}
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name(); }
@@ -114,8 +118,10 @@ void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (!alive() || !awoken_ || !gameObject_->activeInHierarchy()) return;
-  if (enabled) gameObject_->world().EnableComponent(*this);
-  else gameObject_->world().DisableComponent(*this);
+  if (enabled)
+    gameObject_->world().EnableComponent(*this);
+  else
+    gameObject_->world().DisableComponent(*this);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

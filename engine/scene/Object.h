@@ -44,8 +44,7 @@ class Ref {
   Ref(std::nullptr_t) {}
   Ref(T* p) : anchor_(p ? p->anchor() : nullptr), ptr_(p) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& o) : Ref(static_cast<T*>(o.get())) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& o) : Ref(static_cast<T*>(o.get())) {}
 
   T* get() const { return (anchor_ && anchor_->object) ? ptr_ : nullptr; }
   T* operator->() const { return get(); }

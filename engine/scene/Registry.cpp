@@ -49,7 +49,8 @@ const MessageFn* Registry::FindMessage(const Component& c, std::string_view name
 
 std::vector<const FieldEntry<Component>*> Registry::FieldsOf(const TypeInfoBase& info) const {
   std::vector<const TypeInfoBase*> chain;
-  for (const TypeInfoBase* i = &info; i; i = i->baseType == typeid(void) ? nullptr : Find(i->baseType)) chain.push_back(i);
+  for (const TypeInfoBase* i = &info; i; i = i->baseType == typeid(void) ? nullptr : Find(i->baseType))
+    chain.push_back(i);
   std::vector<const FieldEntry<Component>*> out;
   for (auto it = chain.rbegin(); it != chain.rend(); ++it)
     for (auto& f : (*it)->ownFields) out.push_back(&f);
@@ -82,8 +83,7 @@ void Registry::ReadFields(Component& c, const DataNode& fields, ReadContext& ctx
       continue;
     }
     if (!entry->read(c, value, ctx))
-      ctx.Error("field '" + key + "' of '" + info->name + "' cannot be read from a " + value.KindName() +
-                " (skipped)");
+      ctx.Error("field '" + key + "' of '" + info->name + "' cannot be read from a " + value.KindName() + " (skipped)");
   }
 }
 

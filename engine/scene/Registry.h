@@ -24,16 +24,26 @@ namespace detail {
 template <class A>
 A ValueCast(const Value& v) {
   using D = std::decay_t<A>;
-  if constexpr (std::is_same_v<D, Value>) return v;
-  else if constexpr (std::is_same_v<D, bool>) return v.AsBool();
-  else if constexpr (std::is_enum_v<D>) return static_cast<D>(v.AsInt());
-  else if constexpr (std::is_integral_v<D>) return static_cast<D>(v.AsInt());
-  else if constexpr (std::is_floating_point_v<D>) return static_cast<D>(v.AsFloat());
-  else if constexpr (std::is_same_v<D, std::string>) return v.AsString();
-  else if constexpr (std::is_same_v<D, glm::vec3>) return v.AsVec3();
-  else if constexpr (std::is_same_v<D, GameObject*>) return ObjectOf(v.AsObject());
-  else if constexpr (std::is_pointer_v<D>) return dynamic_cast<D>(v.AsObject());
-  else static_assert(sizeof(D) == 0, "unsupported message parameter type");
+  if constexpr (std::is_same_v<D, Value>)
+    return v;
+  else if constexpr (std::is_same_v<D, bool>)
+    return v.AsBool();
+  else if constexpr (std::is_enum_v<D>)
+    return static_cast<D>(v.AsInt());
+  else if constexpr (std::is_integral_v<D>)
+    return static_cast<D>(v.AsInt());
+  else if constexpr (std::is_floating_point_v<D>)
+    return static_cast<D>(v.AsFloat());
+  else if constexpr (std::is_same_v<D, std::string>)
+    return v.AsString();
+  else if constexpr (std::is_same_v<D, glm::vec3>)
+    return v.AsVec3();
+  else if constexpr (std::is_same_v<D, GameObject*>)
+    return ObjectOf(v.AsObject());
+  else if constexpr (std::is_pointer_v<D>)
+    return dynamic_cast<D>(v.AsObject());
+  else
+    static_assert(sizeof(D) == 0, "unsupported message parameter type");
 }
 
 template <class T>
@@ -59,29 +69,27 @@ class TypeInfo : public FieldListBuilder<Component, TypeInfo<T>, T> {
 
   // Registers a method (of T or a base of T) under a message name.
   template <class C, class R>
-    requires std::is_base_of_v<C, T>
-  TypeInfo& Message(const std::string& name, R (C::*method)()) {
+  requires std::is_base_of_v<C, T> TypeInfo& Message(const std::string& name, R (C::*method)()) {
     info_.messages[name] = [method](Component& c, const Value&) { (static_cast<C&>(static_cast<T&>(c)).*method)(); };
     return *this;
   }
   template <class C, class R, class A>
-    requires std::is_base_of_v<C, T>
-  TypeInfo& Message(const std::string& name, R (C::*method)(A)) {
+  requires std::is_base_of_v<C, T> TypeInfo& Message(const std::string& name, R (C::*method)(A)) {
     info_.messages[name] = [method](Component& c, const Value& v) {
       (static_cast<C&>(static_cast<T&>(c)).*method)(detail::ValueCast<A>(v));
     };
     return *this;
   }
   template <class C, class R>
-    requires std::is_base_of_v<C, T>
-  TypeInfo& Message(const std::string& name, R (C::*method)() const) {
-    info_.messages[name] = [method](Component& c, const Value&) { (static_cast<const C&>(static_cast<T&>(c)).*method)(); };
+  requires std::is_base_of_v<C, T> TypeInfo& Message(const std::string& name, R (C::*method)() const) {
+    info_.messages[name] = [method](Component& c, const Value&) {
+      (static_cast<const C&>(static_cast<T&>(c)).*method)();
+    };
     return *this;
   }
   // Inherit the fields and messages of a registered base type.
   template <class B>
-    requires std::is_base_of_v<B, T>
-  TypeInfo& Base() {
+  requires std::is_base_of_v<B, T> TypeInfo& Base() {
     info_.baseType = typeid(B);
     return *this;
   }
@@ -137,7 +145,7 @@ Registry& Registry::Register(const std::string& name) {
   if (existed) return *this;
   if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
     info.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
-  if constexpr (requires(TypeInfo<T>& t) { T::Reflect(t); }) {
+  if constexpr (requires(TypeInfo<T> & t) { T::Reflect(t); }) {
     TypeInfo<T> t(info);
     T::Reflect(t);
   }

@@ -10,7 +10,8 @@ class World;
 
 class Scene {
  public:
-  Scene(World& world, std::string name, int buildIndex) : world_(&world), name_(std::move(name)), buildIndex_(buildIndex) {}
+  Scene(World& world, std::string name, int buildIndex)
+      : world_(&world), name_(std::move(name)), buildIndex_(buildIndex) {}
   const std::string& name() const { return name_; }
   int buildIndex() const { return buildIndex_; }
   bool isLoaded() const { return loaded_; }

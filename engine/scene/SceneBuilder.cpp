@@ -96,20 +96,28 @@ void SceneBuilder::ApplyCommon(GameObject& go, const DataNode& node, const std::
       go.tag_ = value.AsString().empty() ? "Untagged" : value.AsString();
     } else if (key == "layer") {
       int layer = value.IsString() ? LayerMask::NameToLayer(value.AsString()) : static_cast<int>(value.AsInt(-1));
-      if (layer < 0 || layer > 31) ctx_.Error("unknown layer " + value.ToJson() + " (skipped)");
-      else go.layer_ = layer;
+      if (layer < 0 || layer > 31)
+        ctx_.Error("unknown layer " + value.ToJson() + " (skipped)");
+      else
+        go.layer_ = layer;
     } else if (key == "position") {
       glm::vec3 v;
-      if (FieldTraits<glm::vec3>::Read(value, v, ctx_)) go.transform_->localPosition_ = v;
-      else ctx_.Error("\"position\" is not a vector (skipped)");
+      if (FieldTraits<glm::vec3>::Read(value, v, ctx_))
+        go.transform_->localPosition_ = v;
+      else
+        ctx_.Error("\"position\" is not a vector (skipped)");
     } else if (key == "rotation") {
       glm::quat q;
-      if (FieldTraits<glm::quat>::Read(value, q, ctx_)) go.transform_->localRotation_ = q;
-      else ctx_.Error("\"rotation\" is not 3 Euler angles or a quaternion (skipped)");
+      if (FieldTraits<glm::quat>::Read(value, q, ctx_))
+        go.transform_->localRotation_ = q;
+      else
+        ctx_.Error("\"rotation\" is not 3 Euler angles or a quaternion (skipped)");
     } else if (key == "scale") {
       glm::vec3 v;
-      if (FieldTraits<glm::vec3>::Read(value, v, ctx_)) go.transform_->localScale_ = v;
-      else ctx_.Error("\"scale\" is not a vector (skipped)");
+      if (FieldTraits<glm::vec3>::Read(value, v, ctx_))
+        go.transform_->localScale_ = v;
+      else
+        ctx_.Error("\"scale\" is not a vector (skipped)");
     } else if (key != "components" && key != "children" && key != "template" && key != "id") {
       ctx_.Error("unknown object key '" + key + "' (skipped)");
     }
@@ -165,7 +173,8 @@ GameObject* SceneBuilder::Resolve(const DataNode& ref) {
       if (go->alive() && static_cast<int64_t>(go->GetInstanceID()) == id->AsInt()) return go.get();
     return nullptr;
   }
-  const std::string& path = ref.IsString() ? ref.AsString() : (ref.Find("ref") ? ref.Find("ref")->AsString() : ref.AsString());
+  const std::string& path =
+      ref.IsString() ? ref.AsString() : (ref.Find("ref") ? ref.Find("ref")->AsString() : ref.AsString());
   if (options_.isTemplate && !roots_.empty()) {
     if (path.empty() || path == ".") return roots_.front();
     if (Transform* t = roots_.front()->transform().Find(path)) return &t->gameObject();

@@ -1,7 +1,6 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Log.h"
@@ -28,9 +27,7 @@ glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWor
 
 glm::vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
-void Transform::SetPosition(const glm::vec3& p) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-}
+void Transform::SetPosition(const glm::vec3& p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
 
 glm::quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
@@ -163,14 +160,18 @@ void Transform::Translate(const glm::vec3& delta, Space space) {
 
 void Transform::Rotate(const glm::vec3& eulerDegrees, Space space) {
   glm::quat q = Quaternion::Euler(eulerDegrees);
-  if (space == Space::Self) localRotation_ = glm::normalize(localRotation_ * q);
-  else SetRotation(q * rotation());
+  if (space == Space::Self)
+    localRotation_ = glm::normalize(localRotation_ * q);
+  else
+    SetRotation(q * rotation());
 }
 
 void Transform::Rotate(const glm::vec3& axis, float degrees, Space space) {
   glm::quat q = Quaternion::AngleAxis(degrees, axis);
-  if (space == Space::Self) localRotation_ = glm::normalize(localRotation_ * q);
-  else SetRotation(q * rotation());
+  if (space == Space::Self)
+    localRotation_ = glm::normalize(localRotation_ * q);
+  else
+    SetRotation(q * rotation());
 }
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {

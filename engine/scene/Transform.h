@@ -1,11 +1,10 @@
 #pragma once
 // Position, rotation and scale of an object and its place in the hierarchy. Left-handed,
 // y up, x right, z into the screen; Euler angles in degrees, applied z, x, then y.
-#include <string_view>
-#include <vector>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string_view>
+#include <vector>
 
 #include "engine/scene/Component.h"
 

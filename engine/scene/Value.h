@@ -1,9 +1,8 @@
 #pragma once
 // The argument of a named message: none, bool, int, float, string, vector or object.
+#include <glm/glm.hpp>
 #include <string>
 #include <variant>
-
-#include <glm/glm.hpp>
 
 #include "engine/scene/Object.h"
 

@@ -56,8 +56,8 @@ World::World(WorldOptions options) : options_(std::move(options)), routines_(tim
   const char* locale = std::getenv("LC_ALL");
   if (!locale || !*locale) locale = std::getenv("LC_MESSAGES");
   if (!locale || !*locale) locale = std::getenv("LANG");
-  app_->language = options_.language.empty() ? LanguageFromLocale(locale ? locale : "")
-                                             : LanguageFromLocale(options_.language);
+  app_->language =
+      options_.language.empty() ? LanguageFromLocale(locale ? locale : "") : LanguageFromLocale(options_.language);
 
   resources_ = std::make_unique<Resources>(options_.contentRoot);
   input_ = std::make_unique<InputState>();
@@ -77,6 +77,7 @@ World::World(WorldOptions options) : options_(std::move(options)), routines_(tim
 }
 
 World::~World() {
+  shuttingDown_ = true;
   // Tear down with hooks so components can release what they hold, children first.
   for (size_t i = 0; i < objects_.size(); ++i) {
     GameObject* go = objects_[i].get();
@@ -171,8 +172,10 @@ void World::RunUpdates(bool late) {
     for (size_t j = 0; j < comps.size(); ++j) {
       Component* c = comps[j].get();
       if (!c->alive() || !c->started_ || !c->enabled_) continue;
-      if (late) c->LateUpdate();
-      else c->Update();
+      if (late)
+        c->LateUpdate();
+      else
+        c->Update();
       if (!go->alive() || !go->activeInHierarchy()) break;
     }
   }
@@ -189,8 +192,10 @@ void World::EndOfFrame() {
   for (size_t i = 0; i < pendingDestroy_.size(); ++i) {
     Object* o = pendingDestroy_[i].get();
     if (!o) continue;
-    if (auto* go = dynamic_cast<GameObject*>(o)) DestroyObjectNow(*go);
-    else if (auto* c = dynamic_cast<Component*>(o)) DestroyComponentNow(*c);
+    if (auto* go = dynamic_cast<GameObject*>(o))
+      DestroyObjectNow(*go);
+    else if (auto* c = dynamic_cast<Component*>(o))
+      DestroyComponentNow(*c);
   }
   pendingDestroy_.clear();
   ProcessSceneLoads();
@@ -319,14 +324,18 @@ void World::DestroyComponentNow(Component& c) {
 
 void World::Destroy(Object* object, float delaySeconds) {
   if (!object || !object->alive()) return;
-  if (delaySeconds > 0.0f) timedDestroy_.push_back({Ref<Object>(object), time_.time + delaySeconds});
-  else pendingDestroy_.emplace_back(object);
+  if (delaySeconds > 0.0f)
+    timedDestroy_.push_back({Ref<Object>(object), time_.time + delaySeconds});
+  else
+    pendingDestroy_.emplace_back(object);
 }
 
 void World::DestroyImmediate(Object* object) {
   if (!object || !object->alive()) return;
-  if (auto* go = dynamic_cast<GameObject*>(object)) DestroyObjectNow(*go);
-  else if (auto* c = dynamic_cast<Component*>(object)) DestroyComponentNow(*c);
+  if (auto* go = dynamic_cast<GameObject*>(object))
+    DestroyObjectNow(*go);
+  else if (auto* c = dynamic_cast<Component*>(object))
+    DestroyComponentNow(*c);
 }
 
 void World::SetSceneOfTree(GameObject& root, Scene* scene) {
@@ -367,7 +376,8 @@ void World::NotifyLayerChanged(GameObject& go) {
 
 GameObject* World::Instantiate(const Prefab& prefab, const glm::vec3* position, const glm::quat* rotation,
                                Transform* parent) {
-  SceneBuilder builder(*this, {prefab.path(), parent ? parent->gameObject().scene() : activeScene_, parent, true, nullptr});
+  SceneBuilder builder(*this,
+                       {prefab.path(), parent ? parent->gameObject().scene() : activeScene_, parent, true, nullptr});
   auto roots = builder.Build(prefab.root());
   if (roots.empty()) return nullptr;
   GameObject* root = roots.front();
@@ -388,8 +398,8 @@ GameObject* World::Instantiate(const GameObject& original, const glm::vec3* posi
   DataNode tree = SceneBuilder::WriteTree(original, held);
   glm::vec3 pos = position ? *position : original.transform().position();
   glm::quat rot = rotation ? *rotation : original.transform().rotation();
-  SceneBuilder builder(*this, {"clone of '" + original.name() + "'", parent ? parent->gameObject().scene() : activeScene_,
-                               parent, false, &held});
+  SceneBuilder builder(*this, {"clone of '" + original.name() + "'",
+                               parent ? parent->gameObject().scene() : activeScene_, parent, false, &held});
   auto roots = builder.Build(tree);
   if (roots.empty()) return nullptr;
   GameObject* root = roots.front();

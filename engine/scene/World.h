@@ -114,6 +114,8 @@ class World {
   bool LoadSceneFileNow(const std::filesystem::path& file, const std::string& name, bool additive = false);
 
   void NotifyLayerChanged(GameObject& go);
+  // True while the destructor tears the objects down: systems stop reporting to game code.
+  bool shuttingDown() const { return shuttingDown_; }
 
  private:
   friend class GameObject;
@@ -177,6 +179,7 @@ class World {
   std::chrono::steady_clock::time_point lastFrame_;
   std::chrono::steady_clock::time_point startTime_;
   bool firstFrame_ = true;
+  bool shuttingDown_ = false;
 };
 
 // Free functions in the engine's usual spelling.
@@ -184,14 +187,13 @@ GameObject* Instantiate(const Prefab& prefab);
 GameObject* Instantiate(const Prefab& prefab, const glm::vec3& position, const glm::quat& rotation,
                         Transform* parent = nullptr);
 GameObject* Instantiate(const std::shared_ptr<Prefab>& prefab);
-GameObject* Instantiate(const std::shared_ptr<Prefab>& prefab, const glm::vec3& position,
-                        const glm::quat& rotation, Transform* parent = nullptr);
+GameObject* Instantiate(const std::shared_ptr<Prefab>& prefab, const glm::vec3& position, const glm::quat& rotation,
+                        Transform* parent = nullptr);
 GameObject* Instantiate(const GameObject& original);
 GameObject* Instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
                         Transform* parent = nullptr);
 template <class T>
-  requires std::is_base_of_v<Component, T>
-T* Instantiate(const T& component) {
+requires std::is_base_of_v<Component, T> T* Instantiate(const T& component) {
   GameObject* clone = World::Current().Instantiate(component.gameObject());
   return clone ? clone->template GetComponent<T>() : nullptr;
 }

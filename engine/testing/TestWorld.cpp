@@ -1,8 +1,8 @@
 #include "engine/testing/TestWorld.h"
 
-#include <atomic>
 #include <unistd.h>
 
+#include <atomic>
 
 namespace engine::testing {
 
@@ -37,6 +37,8 @@ TestWorld::TestWorld(TestWorldOptions options) : dataDir_(MakeDataDir()) {
   w.screenWidth = options.screenWidth;
   w.screenHeight = options.screenHeight;
   w.language = options.language;
+  w.graphics = options.graphics;
+  w.audioDevice = options.audioDevice;
   world_ = std::make_unique<World>(std::move(w));
 }
 

@@ -16,6 +16,8 @@ struct TestWorldOptions {
   int screenWidth = 960;
   int screenHeight = 640;
   std::string language = "en_US";
+  GraphicsMode graphics = GraphicsMode::Null;  // Offscreen: a real GL context without a display
+  bool audioDevice = false;
 };
 
 class TestWorld {

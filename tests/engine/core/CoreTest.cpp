@@ -74,7 +74,7 @@ TEST(ScriptedInput, ClickBecomesBeganThenEndedAndHeldFingerIsStationary) {
     for (auto& t : engine::Input::touches()) seen.emplace_back(t.fingerId, t.phase);
   }
   using P = engine::TouchPhase;
-  std::vector<std::pair<int, P>> expected = {{0, P::Began}, {0, P::Ended}, {1, P::Began}, {1, P::Stationary},
+  std::vector<std::pair<int, P>> expected = {{0, P::Began}, {0, P::Ended},      {1, P::Began}, {1, P::Stationary},
                                              {1, P::Moved}, {1, P::Stationary}, {1, P::Ended}};
   EXPECT_EQ(seen, expected);
 }

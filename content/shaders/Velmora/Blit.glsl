@@ -1,0 +1,24 @@
+// Plain copy of "_MainTex" over the whole target (Graphics.Blit without a material).
+#pragma queue overlay
+#pragma zwrite off
+#pragma ztest always
+
+#ifdef VERTEX
+layout(location = 0) in vec3 a_position;
+layout(location = 2) in vec2 a_uv;
+uniform mat4 u_mvp;
+out vec2 v_uv;
+void main() {
+  v_uv = a_uv;
+  gl_Position = u_mvp * vec4(a_position, 1.0);
+}
+#endif
+
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+in vec2 v_uv;
+out vec4 o_color;
+void main() {
+  o_color = texture(_MainTex, v_uv);
+}
+#endif

@@ -1,0 +1,12 @@
+#include "data/ShowFPS.h"
+
+#include "engine/core/Time.h"
+
+void ShowFPS::Update() {
+  const float dt = engine::Time::deltaTime();
+  // A paused frame has no rate: keep the last one rather than smoothing in an infinity.
+  if (dt <= 0.0f) return;
+  m_fps = m_fps * 0.4f + (1.0f / dt) * 0.6f;
+}
+
+std::string ShowFPS::Text() const { return "fps:" + std::to_string(static_cast<int>(m_fps)); }

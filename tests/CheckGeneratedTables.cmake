@@ -1,0 +1,20 @@
+# Runs the table generator into a scratch folder and compares every file it writes with
+# the committed content, so that a changed table design without regenerated tables fails.
+# -DTOOL=<vs_tablegen> -DCONTENT=<content folder> -DSCRATCH=<scratch folder>
+file(REMOVE_RECURSE "${SCRATCH}")
+file(MAKE_DIRECTORY "${SCRATCH}")
+execute_process(COMMAND "${TOOL}" "${SCRATCH}" RESULT_VARIABLE rc OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "vs_tablegen failed (${rc})")
+endif()
+file(GLOB_RECURSE made RELATIVE "${SCRATCH}" "${SCRATCH}/*")
+if(NOT made)
+  message(FATAL_ERROR "vs_tablegen wrote nothing")
+endif()
+foreach(f IN LISTS made)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${SCRATCH}/${f}" "${CONTENT}/${f}" RESULT_VARIABLE diff)
+  if(NOT diff EQUAL 0)
+    message(FATAL_ERROR "content/${f} is not what vs_tablegen makes: run vs_tablegen content and commit")
+  endif()
+endforeach()
+file(REMOVE_RECURSE "${SCRATCH}")

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "data/KRV_Queue.h"
+#include "data/Stack_Krv.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+template <class Pool>
+std::vector<std::string> DequeueAll(Pool& q) {
+  std::vector<std::string> out;
+  while (!q.Empty()) out.push_back(q.Dequeue());
+  return out;
+}
+
+// The pools log the text at info level first, then throw it; the pool is left as it was.
+template <class Op>
+void ExpectEmptyPop(Op op, const std::string& text) {
+  engine::LogCapture log;
+  try {
+    op();
+    FAIL() << "no exception for an empty pop";
+  } catch (const std::logic_error& e) {
+    EXPECT_EQ(e.what(), text);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Info);
+    EXPECT_EQ(log.lines()[0].text, text);
+  }
+}
+
+TEST(KRV_Queue, RequeuedItemComesOutBeforeTheQueuedOnes) {
+  KRV_Queue<std::string> q;
+  q.Enqueue("a");
+  q.Enqueue("b");
+  q.Enqueue("c");
+  q.Requeue("x");
+  EXPECT_EQ(q.Count(), 4);
+  EXPECT_EQ(q.Peek(), "x");
+  EXPECT_EQ(DequeueAll(q), (std::vector<std::string>{"x", "a", "b", "c"}));
+  EXPECT_EQ(q.Count(), 0);
+  ExpectEmptyPop([&] { q.Dequeue(); }, "Cant pop from an empty queue");
+}
+
+TEST(KRV_Queue, RequeueOnAnEmptyQueueBecomesHeadAndTail) {
+  KRV_Queue<std::string> q;
+  q.Requeue("r");
+  q.Enqueue("y");
+  EXPECT_EQ(DequeueAll(q), (std::vector<std::string>{"r", "y"}));
+  // Emptied by dequeues, the queue takes new items at both ends again.
+  q.Enqueue("p");
+  q.Requeue("q");
+  q.Enqueue("s");
+  EXPECT_EQ(DequeueAll(q), (std::vector<std::string>{"q", "p", "s"}));
+}
+
+TEST(KRV_Queue, EmptyPeekAndDequeueLogThenThrowAndLeaveTheQueueUsable) {
+  KRV_Queue<int> q;
+  ExpectEmptyPop([&] { q.Peek(); }, "Cant pop from an empty queue");
+  ExpectEmptyPop([&] { q.Dequeue(); }, "Cant pop from an empty queue");
+  EXPECT_TRUE(q.Empty());
+  EXPECT_EQ(q.Count(), 0);
+  q.Enqueue(7);
+  EXPECT_EQ(q.Dequeue(), 7);
+}
+
+TEST(KRV_Queue, MovedQueueKeepsItsOrder) {
+  KRV_Queue<int> q;
+  for (int i = 0; i < 3; ++i) q.Enqueue(i);
+  KRV_Queue<int> moved = std::move(q);
+  moved.Enqueue(3);
+  std::vector<int> out;
+  while (!moved.Empty()) out.push_back(moved.Dequeue());
+  EXPECT_EQ(out, (std::vector<int>{0, 1, 2, 3}));
+}
+
+TEST(Stack_Krv, PopsLastPushedFirstThenLogsAndThrowsWhenEmpty) {
+  Stack_Krv<int> s;
+  s.Push(1);
+  s.Push(2);
+  EXPECT_EQ(s.Count(), 2);
+  EXPECT_EQ(s.Pop(), 2);
+  EXPECT_EQ(s.Pop(), 1);
+  EXPECT_TRUE(s.Empty());
+  EXPECT_EQ(s.Count(), 0);
+  ExpectEmptyPop([&] { s.Pop(); }, "Cant pop from an empty stack");
+  EXPECT_EQ(s.Count(), 0);
+  s.Push(3);
+  EXPECT_EQ(s.Pop(), 3);
+}
+
+TEST(Pools, LongPoolsAreDroppedWithoutDeepRecursion) {
+  Stack_Krv<int> s;
+  KRV_Queue<int> q;
+  for (int i = 0; i < 200'000; ++i) {
+    s.Push(i);
+    q.Enqueue(i);
+  }
+  EXPECT_EQ(s.Count(), 200'000);
+  EXPECT_EQ(q.Count(), 200'000);
+}
+
+}  // namespace
