@@ -1,6 +1,7 @@
 #include "ui_toolkit/Register.h"
 
 #include "engine/scene/Registry.h"
+#include "ui_toolkit/VUIDrawSprite.h"
 #include "ui_toolkit/VUIFont.h"
 #include "ui_toolkit/VUILabel.h"
 #include "ui_toolkit/VUIMeshCircle.h"
@@ -22,6 +23,7 @@ void RegisterUiToolkitTypes(engine::Registry& registry) {
                                      {"BottomLeft", VUILabel::VUIPivot::BottomLeft},
                                      {"Bottom", VUILabel::VUIPivot::Bottom},
                                      {"BottomRight", VUILabel::VUIPivot::BottomRight}});
+  registry.Register<VUIDrawSprite>("VUIDrawSprite");
   registry.Register<VUILabel>("VUILabel");
   registry.Register<VUIRect>("VUIRect");
   registry.Register<VUIMeshCircle>("VUIMeshCircle");

@@ -51,6 +51,10 @@ void VUIFont::Update() {
   }
 }
 
+std::shared_ptr<engine::Texture2D> VUIFont::texture() const {
+  return material ? std::dynamic_pointer_cast<engine::Texture2D>(material->mainTexture()) : nullptr;
+}
+
 void VUIFont::LoadBMFont() {
   if (!fontTxt) return;
   std::string_view text(reinterpret_cast<const char*>(fontTxt->bytes().data()), fontTxt->bytes().size());
@@ -244,6 +248,7 @@ void VUIFont::EndLine(std::string& out) {
 
 void VUIFont::Reflect(engine::TypeInfo<VUIFont>& t) {
   t.Field("fontTxt", &VUIFont::fontTxt, "the BMFont text description of the glyphs")
+      .Field("material", &VUIFont::material, "the material whose main texture is the glyph atlas")
       .Field("mSpacingX", &VUIFont::mSpacingX, "extra pixels after every glyph")
       .Field("mSpacingY", &VUIFont::mSpacingY, "extra pixels between lines")
       .Field("m_reload", &VUIFont::m_reload, "re-read the glyph table in the next update")

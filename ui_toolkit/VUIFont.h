@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture2D.h"
 #include "ui_toolkit/BMFont.h"
 
 class VUIFont : public engine::Component {
@@ -16,6 +18,7 @@ class VUIFont : public engine::Component {
   enum class Alignment : int32_t { Left = 0, Center = 1, Right = 2 };
 
   std::shared_ptr<engine::TextAsset> fontTxt;
+  std::shared_ptr<engine::Material> material;
   int32_t mSpacingX = 0;
   int32_t mSpacingY = 0;
   bool m_reload = false;
@@ -31,6 +34,8 @@ class VUIFont : public engine::Component {
   int texWidth() const { return mFont.texWidth(); }
   int texHeight() const { return mFont.texHeight(); }
   int size() const { return mFont.charSize(); }
+  // The glyph atlas: the material's main texture when that is a 2D texture.
+  std::shared_ptr<engine::Texture2D> texture() const;
   int horizontalSpacing() const { return mSpacingX; }
   void SetHorizontalSpacing(int v) {
     if (v != mSpacingX) mSpacingX = v;

@@ -16,6 +16,8 @@ float RoundToEven(float v) { return std::nearbyint(v); }
 
 }  // namespace
 
+void VUILabel::Start() { drawSprite = gameObject().GetComponent<VUIDrawSprite>(); }
+
 void VUILabel::Update() {
   if (HasChanged()) {
     shouldBeProcessed = true;
@@ -120,6 +122,7 @@ void VUILabel::SetHasChanged(bool value) {
 
 void VUILabel::ChangeColor(const engine::Color& c) {
   for (engine::Color& col : geometry.colors) col = c;
+  if (drawSprite) drawSprite->Draw(geometry.vertices, geometry.triangles, geometry.uv, geometry.colors);
 }
 
 void VUILabel::Layout() {
@@ -176,11 +179,13 @@ void VUILabel::Draw() {
   bool hd = false;
   VUIFont* f = ChooseFont(hd);
   if (!f) return;
+  if (drawSprite) drawSprite->material = f->material;
   const std::string& wrapped = ProcessedText();
   f->Print(wrapped, color, geometry.vertices, geometry.triangles, geometry.uv, geometry.colors, hd ? 0.5f : 1.0f,
            encoding, alignment, lineWidth);
   Layout();
   MakePositionPerfect();
+  if (drawSprite) drawSprite->Draw(geometry.vertices, geometry.triangles, geometry.uv, geometry.colors);
 }
 
 VUIFont* VUILabel::ChooseFont(bool& hd) const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "ui_toolkit/VUIDrawSprite.h"
 #include "ui_toolkit/VUIFont.h"
 #include "ui_toolkit/VUIGeometry.h"
 
@@ -51,8 +52,10 @@ class VUILabel : public engine::Component {
   VUIPivot lastPivot = VUIPivot::TopLeft;
   VUIFont::Alignment lastAlignment = VUIFont::Alignment::Left;
   engine::Color lastColor = engine::Color::White();
+  engine::Ref<VUIDrawSprite> drawSprite;
   VUIGeometry geometry;
 
+  void Start() override;
   void Update() override;
 
   const std::string& Text() const { return text; }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/Renderer.h"
 #include "tests/ui_toolkit/FontFixture.h"
 #include "ui_toolkit/VUILabel.h"
 
@@ -162,4 +165,37 @@ TEST_F(VUILabelTest, ATextIdTakesTheTextFromTheStringTables) {
   w.Step();
   EXPECT_EQ(label->Text(), "") << "no table is loaded: an unknown key gives the empty string";
   EXPECT_TRUE(label->geometry.vertices.empty());
+}
+
+TEST_F(VUILabelTest, DrawUploadsTheGlyphsIntoTheObjectsOwnMeshWithTheFontsMaterial) {
+  auto fontMaterial = std::make_shared<engine::Material>("Velmora/Sprite");
+  font->material = fontMaterial;
+  engine::GameObject* go = w.Create("Caption");
+  auto* filter = go->AddComponent<engine::MeshFilter>();
+  auto* renderer = go->AddComponent<engine::MeshRenderer>();
+  auto* sprite = go->AddComponent<VUIDrawSprite>();
+  auto* caption = go->AddComponent<VUILabel>();
+  caption->font = font;
+  caption->SetText("ab{color:FF0000FF}c");
+  w.Step();
+  ASSERT_EQ(caption->drawSprite.get(), sprite);
+  ASSERT_NE(filter->sharedMesh(), nullptr);
+  const engine::Mesh& mesh = *filter->sharedMesh();
+  EXPECT_EQ(mesh.vertices(), caption->geometry.vertices);
+  EXPECT_EQ(mesh.triangles(), caption->geometry.triangles);
+  EXPECT_EQ(mesh.uv(), caption->geometry.uv);
+  EXPECT_EQ(mesh.colors().back(), Color::Red());
+  EXPECT_EQ(renderer->sharedMaterial(), fontMaterial);
+  EXPECT_EQ(sprite->Bounds().size(), caption->Bounds().size());
+
+  // A fade recolours the uploaded glyphs without a new layout; the next redraw restores them.
+  caption->ChangeColor(Color(1, 1, 1, 0.25f));
+  EXPECT_EQ(filter->sharedMesh()->colors().back(), Color(1, 1, 1, 0.25f));
+  caption->SetText("abc");
+  w.Step();
+  EXPECT_EQ(filter->sharedMesh()->colors().back(), Color::White());
+  EXPECT_EQ(filter->sharedMesh()->vertices().size(), 12u);
+
+  engine::DestroyImmediate(sprite);
+  EXPECT_EQ(filter->sharedMesh(), nullptr) << "the draw sprite's mesh goes with it";
 }

@@ -59,7 +59,7 @@ int NextPowerOfTwo(int v) {
   return p;
 }
 
-std::optional<Options> ParseArgs(int argc, char **argv) {
+std::optional<Options> ParseArgs(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -98,9 +98,9 @@ std::optional<Options> ParseArgs(int argc, char **argv) {
 
 // Shelf packing in code order: rows of glyphs left to right, a new row when one
 // is full.
-int PackGlyphs(std::vector<Glyph> &glyphs, int atlasWidth) {
+int PackGlyphs(std::vector<Glyph>& glyphs, int atlasWidth) {
   int x = kPadding, y = kPadding, rowHeight = 0;
-  for (Glyph &g : glyphs) {
+  for (Glyph& g : glyphs) {
     if (g.width == 0 || g.height == 0) continue;
     if (x + g.width + kPadding > atlasWidth) {
       x = kPadding;
@@ -122,7 +122,7 @@ std::string FaceName(FT_Face face) {
   return name;
 }
 
-int Run(const Options &o) {
+int Run(const Options& o) {
   FT_Library lib = nullptr;
   if (FT_Init_FreeType(&lib) != 0) {
     std::cerr << "fontgen: FreeType did not start\n";
@@ -158,7 +158,7 @@ int Run(const Options &o) {
     g.advance = RoundedPixels(slot->advance.x);
     g.coverage.resize(static_cast<size_t>(g.width) * g.height);
     for (int row = 0; row < g.height; ++row) {
-      const unsigned char *src = slot->bitmap.buffer + static_cast<ptrdiff_t>(row) * slot->bitmap.pitch;
+      const unsigned char* src = slot->bitmap.buffer + static_cast<ptrdiff_t>(row) * slot->bitmap.pitch;
       std::copy(src, src + g.width, g.coverage.begin() + static_cast<ptrdiff_t>(row) * g.width);
     }
     glyphs.push_back(std::move(g));
@@ -166,8 +166,8 @@ int Run(const Options &o) {
 
   std::vector<Kerning> kernings;
   if (status == 0 && FT_HAS_KERNING(face)) {
-    for (const Glyph &a : glyphs) {
-      for (const Glyph &b : glyphs) {
+    for (const Glyph& a : glyphs) {
+      for (const Glyph& b : glyphs) {
         FT_Vector k{};
         if (FT_Get_Kerning(face, FT_Get_Char_Index(face, a.code), FT_Get_Char_Index(face, b.code), FT_KERNING_UNFITTED,
                            &k) != 0)
@@ -187,7 +187,7 @@ int Run(const Options &o) {
     // tints them.
     std::vector<unsigned char> rgba(static_cast<size_t>(atlasWidth) * atlasHeight * 4, 0);
     for (size_t i = 0; i < rgba.size(); i += 4) rgba[i] = rgba[i + 1] = rgba[i + 2] = 255;
-    for (const Glyph &g : glyphs) {
+    for (const Glyph& g : glyphs) {
       for (int row = 0; row < g.height; ++row)
         for (int col = 0; col < g.width; ++col)
           rgba[(static_cast<size_t>(g.y + row) * atlasWidth + g.x + col) * 4 + 3] =
@@ -212,12 +212,12 @@ int Run(const Options &o) {
         << " scaleH=" << atlasHeight << " pages=1 packed=0\n";
     fnt << "page id=0 file=\"" << pngName << "\"\n";
     fnt << "chars count=" << glyphs.size() << "\n";
-    for (const Glyph &g : glyphs) {
+    for (const Glyph& g : glyphs) {
       fnt << "char id=" << g.code << " x=" << g.x << " y=" << g.y << " width=" << g.width << " height=" << g.height
           << " xoffset=" << g.left << " yoffset=" << (base - g.top) << " xadvance=" << g.advance << " page=0 chnl=15\n";
     }
     fnt << "kernings count=" << kernings.size() << "\n";
-    for (const Kerning &k : kernings)
+    for (const Kerning& k : kernings)
       fnt << "kerning first=" << k.first << " second=" << k.second << " amount=" << k.amount << "\n";
 
     const std::string fntPath = o.out + ".fnt";
@@ -236,7 +236,7 @@ int Run(const Options &o) {
 
 }  // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
   std::optional<Options> o = ParseArgs(argc, argv);
   if (!o) return 2;
   return Run(*o);
