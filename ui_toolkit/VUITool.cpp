@@ -1,23 +1,37 @@
 #include "ui_toolkit/VUITool.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/Transform.h"
+#include "ui_toolkit/VUIControlImpl.h"
+#include "ui_toolkit/VUIMath.h"
 
 namespace {
 
-// Anything that is not a hexadecimal digit reads as 15, so a mistyped colour still parses.
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return 15;
-}
-
-// Each channel times 255, rounded half to even, packed R high to A low (channels not clamped).
-uint32_t PackColor(const engine::Color& c) {
-  auto channel = [](float v) { return static_cast<uint32_t>(static_cast<int32_t>(std::nearbyint(v * 255.0f))); };
-  return (channel(c.r) << 24) | (channel(c.g) << 16) | (channel(c.b) << 8) | channel(c.a);
+// Grows `box` (created at the first corner) around the four rectangle corners of every
+// control at and below t, each mapped by `toSpace` from the control's local space.
+template <class ToSpace>
+std::optional<engine::Bounds> ControlBounds(const engine::Transform& t, ToSpace toSpace) {
+  std::optional<engine::Bounds> box;
+  for (VUIControlImpl* control : t.gameObject().GetComponentsInChildren<VUIControlImpl>(false)) {
+    const glm::vec2 s = control->size;
+    const glm::vec3 corners[] = {{0, 0, 0}, {s.x, 0, 0}, {0, -s.y, 0}, {s.x, -s.y, 0}};
+    for (const glm::vec3& local : corners) {
+      glm::vec3 p = toSpace(control->transform().TransformPoint(local));
+      if (!box)
+        box = engine::Bounds(p, glm::vec3(0.0f));
+      else
+        box->Encapsulate(p);
+    }
+  }
+  return box;
 }
 
 // The text form of a format argument: numbers as the shortest decimal, booleans as the
@@ -39,6 +53,61 @@ std::string ValueText(const engine::Value& v) {
 }
 
 }  // namespace
+
+engine::Bounds VUITool::CalculateAbsoluteControlBounds(const engine::Transform& t, bool /*includeInactive*/) {
+  auto box = ControlBounds(t, [](const glm::vec3& world) { return world; });
+  return box ? *box : engine::Bounds(t.position(), glm::vec3(0.0f));
+}
+
+engine::Bounds VUITool::CalculateRelativeControlBounds(const engine::Transform& root, const engine::Transform& child,
+                                                       bool /*includeInactive*/) {
+  auto box = ControlBounds(child, [&root](const glm::vec3& world) { return root.InverseTransformPoint(world); });
+  return box ? *box : engine::Bounds(glm::vec3(0.0f), glm::vec3(0.0f));
+}
+
+engine::Bounds VUITool::CalculateRelativeControlBounds(const engine::Transform& t, bool /*includeInactive*/) {
+  return CalculateRelativeControlBounds(t, t, false);
+}
+
+std::string VUITool::GetHierarchy(const engine::GameObject& object) {
+  std::string path = object.name();
+  for (const engine::Transform* p = object.transform().parent(); p; p = p->parent())
+    path = p->gameObject().name() + "/" + path;
+  return "\"" + path + "\"";
+}
+
+std::vector<int32_t> VUITool::UintToNumberArray(uint32_t value) {
+  std::vector<int32_t> digits;
+  do {
+    digits.push_back(static_cast<int32_t>(value % 10u));
+    value /= 10u;
+  } while (value != 0u);
+  return digits;
+}
+
+void VUITool::ObjectFunctionInvoke(engine::Component& object, const std::string& functionName,
+                                   const engine::Value& argument) {
+  // Only what a type declared in the registry can be called: no hidden members by name.
+  std::string error;
+  const engine::Registry& registry = engine::Registry::Instance();
+  if (const engine::MessageFn* fn = registry.FindMessage(object, functionName)) {
+    try {
+      (*fn)(object, argument);
+      return;
+    } catch (const std::exception& e) {
+      error = e.what();
+    }
+  } else {
+    const engine::TypeInfoBase* info = registry.InfoOf(object);
+    error = "no method '" + functionName + "' on " + (info ? info->name : std::string("an unregistered type"));
+  }
+  engine::Log::Warning(error);
+  engine::Log::Warning("functionName:" + functionName);
+}
+
+std::shared_ptr<engine::Material> VUITool::CreateUITextureMaterial() {
+  return std::make_shared<engine::Material>(std::string("Velmora/Sprite"));
+}
 
 int VUITool::ParseSymbol(std::string_view text, size_t index, std::vector<engine::Color>* colors) {
   if (index + 6 >= text.size()) return 0;
@@ -83,14 +152,14 @@ engine::Color VUITool::ParseColor(std::string_view text, size_t offset) {
     size_t at = offset + static_cast<size_t>(k) * 2;
     char hi = at < text.size() ? text[at] : 'F';
     char lo = at + 1 < text.size() ? text[at + 1] : 'F';
-    ch[k] = static_cast<float>(HexDigit(hi) * 16 + HexDigit(lo)) * 0.003921569f;
+    ch[k] = static_cast<float>(VUIMath::HexToDecimal(hi) * 16 + VUIMath::HexToDecimal(lo)) * 0.003921569f;
   }
   return {ch[0], ch[1], ch[2], ch[3]};
 }
 
 std::string VUITool::EncodeColor(const engine::Color& c) {
   char buf[9];
-  std::snprintf(buf, sizeof buf, "%08X", static_cast<unsigned>(PackColor(c)));
+  std::snprintf(buf, sizeof buf, "%08X", static_cast<uint32_t>(VUIMath::ColorToInt(c)));
   return buf;
 }
 
