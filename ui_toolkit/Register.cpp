@@ -15,7 +15,10 @@
 #include "ui_toolkit/VUIMeshCircleEx.h"
 #include "ui_toolkit/VUIMeshManager.h"
 #include "ui_toolkit/VUIMeshSector.h"
+#include "ui_toolkit/VUIMeshShape.h"
 #include "ui_toolkit/VUIMeshSprite.h"
+#include "ui_toolkit/VUIMeshSpriteClip.h"
+#include "ui_toolkit/VUIMeshSpriteCull.h"
 #include "ui_toolkit/VUIRect.h"
 #include "ui_toolkit/VUITexture.h"
 
@@ -46,6 +49,9 @@ void RegisterUiToolkitTypes(engine::Registry& registry) {
   registry.Register<VUIDrawSprite>("VUIDrawSprite");
   registry.Register<VUILabel>("VUILabel");
   registry.Register<VUIRect>("VUIRect");
+  registry.Register<VUIMeshSpriteClip>("VUIMeshSpriteClip");
+  registry.Register<VUIMeshSpriteCull>("VUIMeshSpriteCull");
+  registry.Register<VUIMeshShape>("VUIMeshShape");
   registry.Register<VUIMeshCircle>("VUIMeshCircle");
   registry.Register<VUIMeshCircleEx>("VUIMeshCircleEx");
   registry.Register<VUIMeshSector>("VUIMeshSector");

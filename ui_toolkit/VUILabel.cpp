@@ -3,6 +3,8 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "ui_toolkit/VUI.h"
+#include "ui_toolkit/VUITextManager.h"
 #include "ui_toolkit/VUITool.h"
 
 namespace {
@@ -35,11 +37,11 @@ void VUILabel::SetText(const std::string& value) {
 
 void VUILabel::SetTextID(const std::string& value) {
   textID = value;
-  SetText(TableText(value));
+  SetText(VUITextManager::Instance().GetString(value));
 }
 
 void VUILabel::SetFormatText(const std::string& textId, const std::vector<engine::Value>& parms) {
-  SetText(VUITool::StringFormat(TableText(textId), parms));
+  SetText(VUITool::StringFormat(VUITextManager::Instance().GetString(textId), parms));
 }
 
 void VUILabel::SetPivot(VUIPivot value) {
@@ -191,18 +193,10 @@ void VUILabel::Draw() {
 VUIFont* VUILabel::ChooseFont(bool& hd) const {
   VUIFont* sd = font.get();
   VUIFont* big = fontHD.get();
-  VUIFont* chosen = IsRetinaScreen() ? (big ? big : sd) : (sd ? sd : big);
+  VUIFont* chosen = VUI::IsRetina() ? (big ? big : sd) : (sd ? sd : big);
   hd = chosen != nullptr && chosen == big;
   return chosen;
 }
-
-bool VUILabel::IsRetinaScreen() {
-  const int w = engine::Screen::width(), h = engine::Screen::height();
-  return (w >= 960 && h >= 640) || (w >= 640 && h >= 960);
-}
-
-// No string table is loaded in this game, so every key gives the empty string.
-std::string VUILabel::TableText(const std::string& /*id*/) { return {}; }
 
 void VUILabel::Reflect(engine::TypeInfo<VUILabel>& t) {
   t.Field("font", &VUILabel::font, "the SD font")

@@ -99,6 +99,4 @@ class VUILabel : public engine::Component {
  private:
   // The HD font on retina screens and the SD font elsewhere, each the other's fallback.
   VUIFont* ChooseFont(bool& hd) const;
-  static bool IsRetinaScreen();
-  static std::string TableText(const std::string& id);
 };

@@ -35,10 +35,16 @@ void VUIMeshCircle::BuildGeometry(VUIGeometry& out, float w, float h, const glm:
   }
 }
 
+void VUIMeshCircle::UpdateMesh() {
+  VUITextureManager::Frame frame;
+  if (!BeginUpdate(frame)) return;
+  VUIGeometry g;
+  BuildGeometry(g, frame.size.x, frame.size.y, frame.uv);
+  Upload(g);
+}
+
 void VUIMeshCircle::Reflect(engine::TypeInfo<VUIMeshCircle>& t) {
-  t.Field("Static", &VUIMeshCircle::Static, "false: rebuilt every frame")
-      .Field("frameName", &VUIMeshCircle::frameName, "the atlas frame the disc is cut from")
-      .Field("color", &VUIMeshCircle::color)
+  t.Base<VUIMeshShape>()
       .Field("radius", &VUIMeshCircle::radius, "UI units")
       .Field("sectors", &VUIMeshCircle::sectors, "rim points and triangles")
       .Field("textureOffset", &VUIMeshCircle::textureOffset, "the disc's centre in the frame, pixels right and down");

@@ -7,12 +7,10 @@
 
 #include "engine/Engine.h"
 #include "ui_toolkit/VUIGeometry.h"
+#include "ui_toolkit/VUIMeshShape.h"
 
-class VUIMeshCircle : public engine::Component {
+class VUIMeshCircle : public VUIMeshShape {
  public:
-  bool Static = true;
-  std::string frameName;
-  engine::Color color = engine::Color::White();
   float radius = 50.0f;
   int32_t sectors = 15;
   glm::vec2 textureOffset{0.0f, 0.0f};
@@ -25,6 +23,8 @@ class VUIMeshCircle : public engine::Component {
   static glm::vec2 CentreUV(const glm::vec2& texel, const glm::vec4& uv, const glm::vec2& textureOffset);
   // The angle of rim point i, radians, computed in the order the game's numbers expect.
   static float RimAngle(int32_t sectors, int32_t i);
+
+  void UpdateMesh() override;
 
   static void Reflect(engine::TypeInfo<VUIMeshCircle>& t);
 };

@@ -30,10 +30,16 @@ void VUIMeshCircleEx::BuildGeometry(VUIGeometry& out, float w, float h, const gl
   }
 }
 
+void VUIMeshCircleEx::UpdateMesh() {
+  VUITextureManager::Frame frame;
+  if (!BeginUpdate(frame)) return;
+  VUIGeometry g;
+  BuildGeometry(g, frame.size.x, frame.size.y, frame.uv);
+  Upload(g);
+}
+
 void VUIMeshCircleEx::Reflect(engine::TypeInfo<VUIMeshCircleEx>& t) {
-  t.Field("Static", &VUIMeshCircleEx::Static, "false: rebuilt every frame")
-      .Field("frameName", &VUIMeshCircleEx::frameName, "the atlas frame the disc is cut from")
-      .Field("color", &VUIMeshCircleEx::color, "the disc and the ring's inner edge")
+  t.Base<VUIMeshShape>()
       .Field("colorEdge", &VUIMeshCircleEx::colorEdge, "the ring's outer rim")
       .Field("radius", &VUIMeshCircleEx::radius, "UI units")
       .Field("radiusEdge", &VUIMeshCircleEx::radiusEdge, "outer radius of the ring, UI units")

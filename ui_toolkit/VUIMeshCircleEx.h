@@ -7,12 +7,10 @@
 
 #include "engine/Engine.h"
 #include "ui_toolkit/VUIGeometry.h"
+#include "ui_toolkit/VUIMeshShape.h"
 
-class VUIMeshCircleEx : public engine::Component {
+class VUIMeshCircleEx : public VUIMeshShape {
  public:
-  bool Static = true;
-  std::string frameName;
-  engine::Color color = engine::Color::White();
   engine::Color colorEdge = engine::Color::White();
   float radius = 50.0f;
   float radiusEdge = 70.0f;
@@ -21,6 +19,8 @@ class VUIMeshCircleEx : public engine::Component {
 
   // The disc and ring for a frame of w x h UI units with uv (left, top, right, bottom).
   void BuildGeometry(VUIGeometry& out, float w, float h, const glm::vec4& uv) const;
+
+  void UpdateMesh() override;
 
   static void Reflect(engine::TypeInfo<VUIMeshCircleEx>& t);
 };

@@ -91,10 +91,16 @@ void VUIMeshSector::BuildGeometry(VUIGeometry& out, float w, float h, const glm:
   }
 }
 
+void VUIMeshSector::UpdateMesh() {
+  VUITextureManager::Frame frame;
+  if (!BeginUpdate(frame)) return;
+  VUIGeometry g;
+  BuildGeometry(g, frame.size.x, frame.size.y, frame.uv, transform().position());
+  Upload(g);
+}
+
 void VUIMeshSector::Reflect(engine::TypeInfo<VUIMeshSector>& t) {
-  t.Field("Static", &VUIMeshSector::Static, "false: rebuilt every frame")
-      .Field("frameName", &VUIMeshSector::frameName, "the atlas frame the slice is cut from")
-      .Field("color", &VUIMeshSector::color)
+  t.Base<VUIMeshShape>()
       .Field("flipX", &VUIMeshSector::flipX)
       .Field("flipY", &VUIMeshSector::flipY)
       .Field("angleBegin", &VUIMeshSector::angleBegin, "degrees counter-clockwise from the right")

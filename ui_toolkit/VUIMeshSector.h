@@ -7,12 +7,10 @@
 
 #include "engine/Engine.h"
 #include "ui_toolkit/VUIGeometry.h"
+#include "ui_toolkit/VUIMeshShape.h"
 
-class VUIMeshSector : public engine::Component {
+class VUIMeshSector : public VUIMeshShape {
  public:
-  bool Static = true;
-  std::string frameName;
-  engine::Color color = engine::Color::White();
   bool flipX = false;
   bool flipY = false;
   float angleBegin = 0.0f;
@@ -31,6 +29,8 @@ class VUIMeshSector : public engine::Component {
   // The texture coordinate along the side the angle belongs to, clamped to that side.
   static glm::vec2 GetUV(float degrees, const std::array<glm::vec2, 4>& uvs, const std::array<glm::vec3, 4>& corners,
                          const glm::vec3& point);
+
+  void UpdateMesh() override;
 
   static void Reflect(engine::TypeInfo<VUIMeshSector>& t);
 };

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
 #include "ui_toolkit/VUIRect.h"
 
 namespace {
@@ -83,4 +86,22 @@ void VUISpriteGeometry::Holed(VUIGeometry& out, float w, float h, const glm::vec
   if (hole.xMax() < s.xMax()) AddRect(out, FromMinMax(hole.xMax(), s.yMin(), s.xMax(), s.yMax()), none, map, color);
   if (hole.yMax() < s.yMax()) AddRect(out, FromMinMax(i.xMin(), hole.yMax(), i.xMax(), s.yMax()), none, map, color);
   if (s.yMin() < hole.yMin()) AddRect(out, FromMinMax(i.xMin(), s.yMin(), i.xMax(), hole.yMin()), none, map, color);
+}
+
+void VUISpriteGeometry::ApplyMaterial(engine::MeshRenderer& renderer, const std::shared_ptr<engine::Material>& clone,
+                                      const VUITextureManager::Frame& frame) {
+  if (clone) {
+    clone->SetMainTexture(frame.texture);
+    renderer.SetSharedMaterial(clone);
+  } else if (frame.material) {
+    renderer.SetSharedMaterial(frame.material);
+  }
+}
+
+void VUISpriteGeometry::Upload(const VUIGeometry& g, engine::Mesh& mesh) {
+  mesh.Clear();
+  mesh.SetVertices(g.vertices);
+  mesh.SetUV(g.uv);
+  mesh.SetColors(g.colors);
+  mesh.SetTriangles(g.triangles);
 }

@@ -3,9 +3,17 @@
 // units, the part of it inside a clip rectangle, and the strips around a hole. A frame is
 // its size w x h in UI units and its uv (left, top, right, bottom).
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "engine/core/Math.h"
 #include "ui_toolkit/VUIGeometry.h"
+#include "ui_toolkit/VUITextureManager.h"
+
+namespace engine {
+class Material;
+class Mesh;
+class MeshRenderer;
+}  // namespace engine
 
 class VUISpriteGeometry {
  public:
@@ -23,6 +31,12 @@ class VUISpriteGeometry {
                       const engine::Color& color, const engine::Rect& clip);
   // The quad without `hole` (local space), as up to four strips (left, right, top,
   // bottom) that never overlap; the whole quad when the hole misses it.
+  // The frame's material as a mesh sprite applies it: the own clone with the frame's texture,
+  // else the frame's material, else the renderer keeps what it has.
+  static void ApplyMaterial(engine::MeshRenderer& renderer, const std::shared_ptr<engine::Material>& clone,
+                            const VUITextureManager::Frame& frame);
+  // Replaces the mesh's contents by the lists.
+  static void Upload(const VUIGeometry& geometry, engine::Mesh& mesh);
   static void Holed(VUIGeometry& out, float w, float h, const glm::vec4& corners, const glm::vec3& offset,
                     const engine::Color& color, const engine::Rect& hole);
 };
