@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/RegisterAll.h"
 #include "engine/Engine.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -198,4 +199,19 @@ TEST_F(VUILabelTest, DrawUploadsTheGlyphsIntoTheObjectsOwnMeshWithTheFontsMateri
 
   engine::DestroyImmediate(sprite);
   EXPECT_EQ(filter->sharedMesh(), nullptr) << "the draw sprite's mesh goes with it";
+}
+
+TEST(VUILabelScene, ALabelInASceneFilePrintsWithTheGeneratedFontTemplates) {
+  RegisterAllTypes();
+  engine::testing::TestWorld w;  // retina: the HD font at half scale
+  engine::LogCapture log;
+  ASSERT_TRUE(w.LoadSceneFile(engine::testing::TestWorld::FixturesDir() / "ui_toolkit/LabelScene.scene.json"));
+  w.Step();
+  VUILabel* label = engine::GameObject::Find("Score")->GetComponent<VUILabel>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->geometry.vertices.size(), 4u * 9) << "nine glyphs, the tags print nothing";
+  VUIFont* hd = engine::GameObject::Find("UIFontHD")->GetComponent<VUIFont>();
+  EXPECT_EQ(label->drawSprite->material, hd->material);
+  EXPECT_NEAR(label->Bounds().size().x, hd->CalculatePrintedSize(label->text, 0.5f, true).x, 8.0f);
+  EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty()) << log.Texts(engine::LogLevel::Error).front();
 }
