@@ -46,8 +46,10 @@ std::string ValueText(const engine::Value& v) {
   if (v.IsInt()) return std::to_string(v.AsInt());
   if (v.IsFloat()) return number(v.AsFloat());
   if (v.IsVec3()) {
-    glm::vec3 p = v.AsVec3();
-    return "(" + number(p.x) + ", " + number(p.y) + ", " + number(p.z) + ")";
+    const glm::vec3 p = v.AsVec3();
+    std::string s = "(";
+    s.append(number(p.x)).append(", ").append(number(p.y)).append(", ").append(number(p.z)).append(")");
+    return s;
   }
   return v.AsString();
 }
@@ -173,7 +175,8 @@ std::string VUITool::ColorString(std::string_view text, const engine::Color& c) 
 
 std::string VUITool::StringFormat(std::string format, const std::vector<engine::Value>& args) {
   for (size_t i = 0; i < args.size(); ++i) {
-    const std::string key = "{" + std::to_string(i) + "}";
+    std::string key = "{";
+    key.append(std::to_string(i)).append("}");
     const std::string value = ValueText(args[i]);
     for (size_t at = format.find(key); at != std::string::npos; at = format.find(key, at + value.size()))
       format.replace(at, key.size(), value);
