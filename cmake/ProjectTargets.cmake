@@ -21,7 +21,8 @@ function(vs_add_folder_library target)
   target_link_libraries(${target} PUBLIC project_options ${ARG_DEPS})
 endfunction()
 
-# vs_add_test_folder(<name> <dir> DEPS ...): one GoogleTest executable per test folder.
+# vs_add_test_folder(<name> <dir> DEPS ...): one GoogleTest executable per test folder. Tests find
+# tests/fixtures and content/ through VS_SOURCE_DIR (VS_FIXTURES / VS_CONTENT override it).
 function(vs_add_test_folder name dir)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
@@ -31,6 +32,5 @@ function(vs_add_test_folder name dir)
   add_executable(${name}_tests ${srcs})
   target_link_libraries(${name}_tests PRIVATE project_options ${ARG_DEPS} engine_testing GTest::gtest_main
     GTest::gmock)
-  gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "VS_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;VS_CONTENT=${PROJECT_SOURCE_DIR}/content")
+  gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST)
 endfunction()
