@@ -1,30 +1,35 @@
 #include "ui_toolkit/Register.h"
 
 #include "engine/scene/Registry.h"
-#include "ui_toolkit/VUIBlock.h"
 #include "ui_toolkit/GUIJoystick.h"
 #include "ui_toolkit/GUIJoystickMovable.h"
 #include "ui_toolkit/GUIJoystickMove.h"
+#include "ui_toolkit/VUI.h"
+#include "ui_toolkit/VUIBlock.h"
 #include "ui_toolkit/VUIButtonBase.h"
+#include "ui_toolkit/VUIButtonBlockSlider.h"
 #include "ui_toolkit/VUIButtonClick.h"
 #include "ui_toolkit/VUIButtonPush.h"
 #include "ui_toolkit/VUIButtonSelect.h"
-#include "ui_toolkit/VUIButtonSlider.h"
-#include "ui_toolkit/VUIButtonSliderCallBack.h"
 #include "ui_toolkit/VUIButtonSelectGroup.h"
 #include "ui_toolkit/VUIButtonSelectGroupEx.h"
 #include "ui_toolkit/VUIButtonSelectGroupEx2.h"
-#include "ui_toolkit/VUIButtonBlockSlider.h"
-#include "ui_toolkit/VUIMove.h"
-#include "ui_toolkit/VUIMoveCallBack.h"
-#include "ui_toolkit/VUIMoveDoubleClick.h"
-#include "ui_toolkit/VUIRotate.h"
-#include "ui_toolkit/VUIZoom.h"
-#include "ui_toolkit/VUIScroll.h"
+#include "ui_toolkit/VUIButtonSlider.h"
+#include "ui_toolkit/VUIButtonSliderCallBack.h"
+#include "ui_toolkit/VUICamera.h"
 #include "ui_toolkit/VUIContainer.h"
 #include "ui_toolkit/VUIControl.h"
 #include "ui_toolkit/VUIControlImpl.h"
 #include "ui_toolkit/VUIControlManager.h"
+#include "ui_toolkit/VUIMeshManager.h"
+#include "ui_toolkit/VUIMeshSprite.h"
+#include "ui_toolkit/VUIMove.h"
+#include "ui_toolkit/VUIMoveCallBack.h"
+#include "ui_toolkit/VUIMoveDoubleClick.h"
+#include "ui_toolkit/VUIRotate.h"
+#include "ui_toolkit/VUIScroll.h"
+#include "ui_toolkit/VUITexture.h"
+#include "ui_toolkit/VUIZoom.h"
 
 void RegisterUiToolkitTypes(engine::Registry& registry) {
   registry.Register<VUIControl>("VUIControl");
@@ -32,6 +37,11 @@ void RegisterUiToolkitTypes(engine::Registry& registry) {
   registry.Register<VUIContainer>("VUIContainer");
   registry.Register<VUIControlManager>("VUIControlManager");
   registry.Register<VUIBlock>("VUIBlock");
+  registry.Register<VUI>("VUI");
+  registry.Register<VUICamera>("VUICamera");
+  registry.Register<VUIMeshManager>("VUIMeshManager");
+  registry.Register<VUITexture>("VUITexture");
+  registry.Register<VUIMeshSprite>("VUIMeshSprite");
   registry.Register<GUIJoystick>("GUIJoystick");
   registry.Register<GUIJoystickMovable>("GUIJoystickMovable");
   registry.Register<GUIJoystickMove>("GUIJoystickMove");

@@ -9,7 +9,7 @@ class VUIInputManagerWindows {
  public:
   VUIInputManagerWindows() = delete;
 
-  // Began on the press, Moved or Stationary while held, Ended on the frame after the release.
+  // Began on the press, Moved or Stationary while held, Ended once the button is seen released.
   static void UpdateInput();
   static const std::vector<VUIInput>& GetInput() { return m_input; }
 

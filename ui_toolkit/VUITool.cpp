@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Transform.h"
@@ -81,4 +82,8 @@ void VUITool::ObjectFunctionInvoke(engine::Component& object, const std::string&
   }
   engine::Log::Warning(error);
   engine::Log::Warning("functionName:" + functionName);
+}
+
+std::shared_ptr<engine::Material> VUITool::CreateUITextureMaterial() {
+  return std::make_shared<engine::Material>(std::string("Velmora/Sprite"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers of the UI toolkit: control bounds, object paths, digits and named calls.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 namespace engine {
 class Component;
 class GameObject;
+class Material;
 class Transform;
 }  // namespace engine
 
@@ -35,4 +37,6 @@ class VUITool {
   // logs two warnings: what went wrong, then "functionName:" and the name.
   static void ObjectFunctionInvoke(engine::Component& object, const std::string& functionName,
                                    const engine::Value& argument = {});
+  // A new material of the UI's sprite shader "Velmora/Sprite".
+  static std::shared_ptr<engine::Material> CreateUITextureMaterial();
 };
