@@ -21,6 +21,7 @@
 #include "ui_toolkit/VUIControl.h"
 #include "ui_toolkit/VUIControlImpl.h"
 #include "ui_toolkit/VUIControlManager.h"
+#include "ui_toolkit/VUIFade.h"
 #include "ui_toolkit/VUIMeshManager.h"
 #include "ui_toolkit/VUIMeshSprite.h"
 #include "ui_toolkit/VUIMove.h"
@@ -61,4 +62,7 @@ void RegisterUiToolkitTypes(engine::Registry& registry) {
   registry.Register<VUIRotate>("VUIRotate");
   registry.Register<VUIZoom>("VUIZoom");
   registry.Register<VUIScroll>("VUIScroll");
+  registry.Register<VUIFade>("VUIFade");
+  registry.Enum<VUIFade::State>(
+      {{"Idle", VUIFade::State::Idle}, {"FadeIn", VUIFade::State::FadeIn}, {"FadeOut", VUIFade::State::FadeOut}});
 }
