@@ -12,8 +12,8 @@ class GUIJoystick : public VUIControlImpl {
   static constexpr int32_t CommandMove = 2;  // wparam, lparam: the output
   static constexpr int32_t CommandUp = 3;
 
-  float min = 0.0f;  // dead-zone radius
-  float max = 0.0f;  // knob travel radius
+  float min = 0.0f;                       // dead-zone radius
+  float max = 0.0f;                       // knob travel radius
   engine::Ref<engine::GameObject> frame;  // the knob
   int32_t fingerId = -1;
 

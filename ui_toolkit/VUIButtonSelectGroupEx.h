@@ -30,8 +30,9 @@ class VUIButtonSelectGroupEx : public VUIButtonSelectGroup {
   void HandleEvent(VUIControl* control, int32_t eventType, float wparam, float lparam, engine::Object* data) override;
 
   static void Reflect(engine::TypeInfo<VUIButtonSelectGroupEx>& t) {
-    t.Base<VUIButtonSelectGroup>().Field("tabInfo", &VUIButtonSelectGroupEx::tabInfo).Field(
-        "current", &VUIButtonSelectGroupEx::current);
+    t.Base<VUIButtonSelectGroup>()
+        .Field("tabInfo", &VUIButtonSelectGroupEx::tabInfo)
+        .Field("current", &VUIButtonSelectGroupEx::current);
   }
 
  private:

@@ -14,7 +14,9 @@ VUIInput VUIMoveCallBack::InputFromMessage(const glm::vec3& argument, VUIInputTy
   return {static_cast<int32_t>(std::lround(argument.z)), type, {argument.x, argument.y}};
 }
 
-void VUIMoveCallBack::OnReleased(const VUIInput& input) { gameObject().SendMessage("OnVUIMoveEnd", MessageArgument(input)); }
+void VUIMoveCallBack::OnReleased(const VUIInput& input) {
+  gameObject().SendMessage("OnVUIMoveEnd", MessageArgument(input));
+}
 
 void VUIMoveCallBack::OnDragStarted(const VUIInput& input) {
   gameObject().SendMessage("OnVUIMoveBegin", MessageArgument(input));

@@ -8,14 +8,14 @@
 #include "ui_toolkit/VUITouchCancel.h"
 
 namespace {
-constexpr float kRubberBand = 0.25f;    // share of the finger's movement past the rest range
-constexpr float kPageFlick = 50.0f;     // finger speed that turns a page, units per second
-constexpr float kApproach = 1.5f;       // settle speed toward a page or the rest range, per second
-constexpr float kSnap = 0.5f;           // distance at which a settle jumps onto its target
-constexpr float kGlideStop = 0.5f;      // inertia speed below which gliding is over
-constexpr float kGlideFloor = 5.0f;     // inertia speed that is dropped to zero
-constexpr float kReportStep = 0.4f;     // smallest change reported while settling
-constexpr float kFrozenFrame = 0.0001f; // frames shorter than this (a paused game) do nothing
+constexpr float kRubberBand = 0.25f;     // share of the finger's movement past the rest range
+constexpr float kPageFlick = 50.0f;      // finger speed that turns a page, units per second
+constexpr float kApproach = 1.5f;        // settle speed toward a page or the rest range, per second
+constexpr float kSnap = 0.5f;            // distance at which a settle jumps onto its target
+constexpr float kGlideStop = 0.5f;       // inertia speed below which gliding is over
+constexpr float kGlideFloor = 5.0f;      // inertia speed that is dropped to zero
+constexpr float kReportStep = 0.4f;      // smallest change reported while settling
+constexpr float kFrozenFrame = 0.0001f;  // frames shorter than this (a paused game) do nothing
 }  // namespace
 
 void VUIScroll::Reset() {
@@ -95,8 +95,10 @@ float VUIScroll::ChoosePage(const std::vector<float>& pages, float pos, float sp
   size_t i = 0;
   for (size_t k = 1; k < pages.size(); ++k)
     if (std::abs(pages[k] - pos) < std::abs(pages[i] - pos)) i = k;
-  if (speed > kPageFlick && i + 1 < pages.size()) ++i;
-  else if (speed < -kPageFlick && i >= 1) --i;
+  if (speed > kPageFlick && i + 1 < pages.size())
+    ++i;
+  else if (speed < -kPageFlick && i >= 1)
+    --i;
   return pages[i];
 }
 

@@ -15,8 +15,8 @@ class VUIScroll : public VUIControlImpl {
   static constexpr int32_t CommandMove = 2;  // wparam, lparam: the scroll position
   static constexpr int32_t CommandEnd = 3;
 
-  engine::Ref<engine::GameObject> scrollObject;  // the content
-  float rangeXMin = 0.0f, rangeXMax = 0.0f, rangeYMin = 0.0f, rangeYMax = 0.0f;        // where it may rest
+  engine::Ref<engine::GameObject> scrollObject;                                      // the content
+  float rangeXMin = 0.0f, rangeXMax = 0.0f, rangeYMin = 0.0f, rangeYMax = 0.0f;      // where it may rest
   float borderXMin = 0.0f, borderXMax = 0.0f, borderYMin = 0.0f, borderYMax = 0.0f;  // never passed
   std::vector<float> pageX;  // page stops; an axis with any settles on a page
   std::vector<float> pageY;
