@@ -4,21 +4,14 @@
 #include "engine/scene/World.h"
 #include "ui_toolkit/VUIInputManageriOS.h"
 
-namespace {
-// Marks a world whose frames the snapshot has followed. Frame numbers start again in every
-// new world (each test builds its own), so a frame number alone could hand a fresh world
-// the last world's touches.
-class SnapshotWorldMark : public engine::EngineSystem {};
-}  // namespace
-
 const std::vector<VUIInput>& VUIInputManager::GetInput() {
-  bool freshWorld = false;
-  if (engine::World* world = engine::World::TryCurrent(); world && !world->GetSystem<SnapshotWorldMark>()) {
-    world->AddSystem<SnapshotWorldMark>();
-    freshWorld = true;
-  }
+  // Frame numbers start again in every world (each test builds its own), so the frame number
+  // alone could hand a fresh world the last world's touches.
+  const engine::World* world = engine::World::TryCurrent();
+  const uint64_t worldSerial = world ? world->serial() : 0;
   const int n = engine::Time::frameCount();
-  if (freshWorld || n != m_lastFrameCount) VUIInputManageriOS::UpdateInput();
+  if (n != m_lastFrameCount || worldSerial != m_lastWorld) VUIInputManageriOS::UpdateInput();
   m_lastFrameCount = n;
+  m_lastWorld = worldSerial;
   return VUIInputManageriOS::GetInput();
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The frame's touch snapshot, shared by every screen that asks for it in that frame.
+#include <cstdint>
 #include <vector>
 
 #include "ui_toolkit/VUIInput.h"
@@ -14,4 +15,5 @@ class VUIInputManager {
 
  private:
   static inline int m_lastFrameCount = -1;
+  static inline uint64_t m_lastWorld = 0;  // serial of the world that frame count belongs to
 };

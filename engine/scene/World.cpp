@@ -17,6 +17,7 @@ namespace engine {
 
 namespace {
 World* g_current = nullptr;
+uint64_t g_nextWorldSerial = 1;
 
 std::filesystem::path DefaultContentRoot() {
   if (const char* env = std::getenv("VS_CONTENT"); env && *env) return env;
@@ -41,7 +42,7 @@ std::vector<std::string> ReadBuildList(const std::filesystem::path& root) {
 }
 }  // namespace
 
-World::World(WorldOptions options) : options_(std::move(options)), routines_(time_) {
+World::World(WorldOptions options) : options_(std::move(options)), serial_(g_nextWorldSerial++), routines_(time_) {
   if (options_.contentRoot.empty()) options_.contentRoot = DefaultContentRoot();
   previous_ = g_current;
   g_current = this;

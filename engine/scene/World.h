@@ -64,6 +64,9 @@ class World {
   static World* TryCurrent();
 
   const WorldOptions& options() const { return options_; }
+  // A number no other world of this process has had (frame counts restart in every world,
+  // so state kept across worlds tells them apart by this).
+  uint64_t serial() const { return serial_; }
   TimeState& time() { return time_; }
   RoutineScheduler& routines() { return routines_; }
   Resources& resources() { return *resources_; }
@@ -155,6 +158,7 @@ class World {
 
   WorldOptions options_;
   World* previous_ = nullptr;
+  uint64_t serial_;
   TimeState time_;
   RoutineScheduler routines_;
   std::unique_ptr<Resources> resources_;
