@@ -42,6 +42,14 @@ std::vector<std::string> ReadBuildList(const std::filesystem::path& root) {
 }
 }  // namespace
 
+std::vector<std::filesystem::path> DefaultExtraContentRoots() {
+#ifdef VS_GENERATED_CONTENT_DIR
+  return {std::filesystem::path(VS_GENERATED_CONTENT_DIR)};
+#else
+  return {};
+#endif
+}
+
 World::World(WorldOptions options) : options_(std::move(options)), serial_(g_nextWorldSerial++), routines_(time_) {
   if (options_.contentRoot.empty()) options_.contentRoot = DefaultContentRoot();
   previous_ = g_current;
@@ -61,6 +69,7 @@ World::World(WorldOptions options) : options_(std::move(options)), serial_(g_nex
       options_.language.empty() ? LanguageFromLocale(locale ? locale : "") : LanguageFromLocale(options_.language);
 
   resources_ = std::make_unique<Resources>(options_.contentRoot);
+  for (auto& root : options_.extraContentRoots) resources_->AddRoot(root);
   input_ = std::make_unique<InputState>();
   settings_ = std::make_unique<Settings>(app_->persistentDataPath / "settings.json");
 

@@ -38,10 +38,16 @@ class EngineSystem {
 
 enum class GraphicsMode { Null, Offscreen, Window };
 
+// The build's generated content folder (the table streams built from their sources), or
+// nothing in a build that names none.
+std::vector<std::filesystem::path> DefaultExtraContentRoots();
+
 struct WorldOptions {
   std::filesystem::path contentRoot;  // empty: the project's content/ folder
-  std::filesystem::path dataDir;      // persistent data; empty: $XDG_DATA_HOME/<app id>
-  double fixedDeltaTime = 0.0;        // > 0: every frame lasts exactly this long (tests, replays)
+  // Searched in order after contentRoot for what it lacks.
+  std::vector<std::filesystem::path> extraContentRoots = DefaultExtraContentRoots();
+  std::filesystem::path dataDir;  // persistent data; empty: $XDG_DATA_HOME/<app id>
+  double fixedDeltaTime = 0.0;    // > 0: every frame lasts exactly this long (tests, replays)
   uint32_t seed = 12345;
   bool headless = true;
   GraphicsMode graphics = GraphicsMode::Null;  // Null: no GL context, state stays inspectable
