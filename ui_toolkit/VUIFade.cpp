@@ -66,6 +66,11 @@ void VUIFade::StepFadeOut(float dt) {
   state = State::Idle;
   if (mask) mask->color = fadeOutColorEnd;
   if (fadeOutScene.empty()) return;
+  // The field is public and read from scene files too, so the name is checked again here.
+  if (!engine::SceneManager::IsInBuildList(fadeOutScene)) {
+    engine::Log::Error("VUIFade: \"" + fadeOutScene + "\" is not a scene of the build; nothing loaded");
+    return;
+  }
   engine::Log::Info(fadeOutScene);
   engine::SceneManager::LoadScene(fadeOutScene);
   engine::Resources::UnloadUnusedAssets();

@@ -138,4 +138,16 @@ TEST_F(Fade, SceneOutsideTheBuildIsRefused) {
   EXPECT_NE(engine::GameObject::Find("Boot"), nullptr);
 }
 
+TEST_F(Fade, PendingSceneSetOutsideFadeOutIsCheckedBeforeTheLoad) {
+  fade->fadeOutTime = 0.0625f;
+  fade->FadeOut();
+  fade->fadeOutScene = "NoSuchScene";  // as a scene file or a screen may write it
+  engine::LogCapture log;
+  w.Step(3);
+  EXPECT_EQ(fade->state, VUIFade::State::Idle);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "NoSuchScene"));
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "LoadScene"));
+  EXPECT_NE(engine::GameObject::Find("Fade"), nullptr);
+}
+
 }  // namespace
