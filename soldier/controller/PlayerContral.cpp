@@ -138,13 +138,12 @@ void PlayerContral::SetState(STATE_CONTRAL stateContral, ORIENT PlayerOrt, ORIEN
           Upper(stateContral == State::DEAD1   ? AnimState::DEAD1
                 : stateContral == State::DEAD2 ? AnimState::DEAD2
                                                : AnimState::DEAD3);
-          _fireOrient = Orient::NOTHING;
+          SetFireOrient(Orient::NOTHING);
           SetPlayerOrient(Orient::NOTHING);
           break;
         case State::DITHERING:
           Upper(AnimState::DITHERING);
-          stateContral = State::NOTHING;
-          SetStateContral(State::NOTHING);
+          SetStateContral(State::NOTHING);  // a one-shot: the body is DITHERING for this step only
           break;
         case State::SAT:
           Lower(AnimState::SAT);
