@@ -112,6 +112,9 @@ int RunGame(const AppOptions& options) {
     w.contentRoot = options.contentDir;
   else if (const char* env = std::getenv("VS_CONTENT"); env && *env)
     w.contentRoot = env;
+  // The tables are built from their sources into the build tree (the default), searched
+  // after the content folder; a game run away from its build tree names where they are.
+  if (const char* env = std::getenv("VS_GENERATED_CONTENT"); env && *env) w.extraContentRoots = {env};
   w.dataDir = options.dataDir;
   w.fixedDeltaTime = options.fixedDt;
   w.seed = options.seed;

@@ -23,7 +23,7 @@ struct Stream {
 
 template <class T>
 Stream Grow(const std::string& name, size_t rows) {
-  std::ifstream in(std::filesystem::path(VS_SOURCE_DIR) / "content/DATA" / (name + ".bytes"), std::ios::binary);
+  std::ifstream in(std::filesystem::path(VS_GENERATED_CONTENT_DIR) / "DATA" / (name + ".bytes"), std::ios::binary);
   std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   auto table = table_codec::DecodeTable<T>(file, name);
   std::vector<T> grown;

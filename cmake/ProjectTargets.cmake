@@ -6,8 +6,11 @@ if(VS_WARNINGS_AS_ERRORS)
   target_compile_options(project_options INTERFACE -Werror)
 endif()
 target_include_directories(project_options INTERFACE ${PROJECT_SOURCE_DIR})
+# Content the build makes (the table streams built from content/tables) lives in the build
+# tree, searched after content/ by every world.
+set(VS_GENERATED_CONTENT_DIR "${PROJECT_BINARY_DIR}/generated-content")
 target_compile_definitions(project_options INTERFACE GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL
-  VS_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  VS_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VS_GENERATED_CONTENT_DIR="${VS_GENERATED_CONTENT_DIR}")
 
 # vs_add_folder_library(<target> DEPS ...): one static library per code folder, built from
 # every .cpp below it. New files need no CMake edit.
@@ -32,5 +35,12 @@ function(vs_add_test_folder name dir)
   add_executable(${name}_tests ${srcs})
   target_link_libraries(${name}_tests PRIVATE project_options ${ARG_DEPS} engine_testing GTest::gtest_main
     GTest::gmock)
+  vs_needs_generated_content(${name}_tests)
   gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST)
+endfunction()
+
+# vs_needs_generated_content(<target>): the target runs against the generated content, so
+# building it builds that content first.
+function(vs_needs_generated_content target)
+  add_dependencies(${target} generated_content)
 endfunction()

@@ -70,12 +70,25 @@ bool Resources::ReadFile(const std::filesystem::path& file, std::vector<uint8_t>
 std::filesystem::path Resources::Locate(std::type_index type, const std::string& path) const {
   auto it = loaders_.find(type);
   if (it == loaders_.end() || !IsSafeResourcePath(path)) return {};
-  for (auto& ext : it->second.extensions) {
-    auto file = root_ / (path + ext);
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(file, ec)) return file;
-  }
+  auto find = [&](const std::filesystem::path& root) -> std::filesystem::path {
+    for (auto& ext : it->second.extensions) {
+      auto file = root / (path + ext);
+      std::error_code ec;
+      if (std::filesystem::is_regular_file(file, ec)) return file;
+    }
+    return {};
+  };
+  if (auto file = find(root_); !file.empty()) return file;
+  for (auto& root : extraRoots_)
+    if (auto file = find(root); !file.empty()) return file;
   return {};
+}
+
+void Resources::AddRoot(std::filesystem::path root) {
+  if (root.empty()) return;
+  extraRoots_.push_back(std::move(root));
+  // What was missing before may be in the new root.
+  missing_.clear();
 }
 
 std::shared_ptr<void> Resources::LoadErased(std::type_index type, const std::string& path) {

@@ -1,6 +1,7 @@
 #pragma once
 // Assets loaded by resource path (no extension) from the content folder, cached and
-// shared. Each asset type has a loader registered with the extensions it reads.
+// shared. Each asset type has a loader registered with the extensions it reads. Further
+// roots (the build's generated content) are searched after the content folder, in order.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -69,7 +70,11 @@ class Resources {
   void UnloadUnused();
 
   const std::filesystem::path& contentRoot() const { return root_; }
-  // The file a resource path names, or empty when none of the type's extensions exist.
+  // Searched after the content root and the roots added before it; the first root that has
+  // a resource (in any of its type's extensions) wins.
+  void AddRoot(std::filesystem::path root);
+  const std::vector<std::filesystem::path>& extraRoots() const { return extraRoots_; }
+  // The file a resource path names, or empty when no root has it in one of the type's extensions.
   std::filesystem::path Locate(std::type_index type, const std::string& path) const;
   // Reads a whole file; false (and an error logged) when it cannot be read.
   static bool ReadFile(const std::filesystem::path& file, std::vector<uint8_t>& out);
@@ -84,6 +89,7 @@ class Resources {
   using Key = std::pair<std::type_index, std::string>;
 
   std::filesystem::path root_;
+  std::vector<std::filesystem::path> extraRoots_;
   std::unordered_map<std::type_index, LoaderEntry> loaders_;
   std::map<Key, std::shared_ptr<void>> cache_;
   std::set<Key> missing_;

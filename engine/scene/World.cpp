@@ -17,6 +17,7 @@ namespace engine {
 
 namespace {
 World* g_current = nullptr;
+uint64_t g_nextWorldSerial = 1;
 
 std::filesystem::path DefaultContentRoot() {
   if (const char* env = std::getenv("VS_CONTENT"); env && *env) return env;
@@ -41,7 +42,15 @@ std::vector<std::string> ReadBuildList(const std::filesystem::path& root) {
 }
 }  // namespace
 
-World::World(WorldOptions options) : options_(std::move(options)), routines_(time_) {
+std::vector<std::filesystem::path> DefaultExtraContentRoots() {
+#ifdef VS_GENERATED_CONTENT_DIR
+  return {std::filesystem::path(VS_GENERATED_CONTENT_DIR)};
+#else
+  return {};
+#endif
+}
+
+World::World(WorldOptions options) : options_(std::move(options)), serial_(g_nextWorldSerial++), routines_(time_) {
   if (options_.contentRoot.empty()) options_.contentRoot = DefaultContentRoot();
   previous_ = g_current;
   g_current = this;
@@ -60,6 +69,7 @@ World::World(WorldOptions options) : options_(std::move(options)), routines_(tim
       options_.language.empty() ? LanguageFromLocale(locale ? locale : "") : LanguageFromLocale(options_.language);
 
   resources_ = std::make_unique<Resources>(options_.contentRoot);
+  for (auto& root : options_.extraContentRoots) resources_->AddRoot(root);
   input_ = std::make_unique<InputState>();
   settings_ = std::make_unique<Settings>(app_->persistentDataPath / "settings.json");
 

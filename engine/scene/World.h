@@ -38,10 +38,16 @@ class EngineSystem {
 
 enum class GraphicsMode { Null, Offscreen, Window };
 
+// The build's generated content folder (the table streams built from their sources), or
+// nothing in a build that names none.
+std::vector<std::filesystem::path> DefaultExtraContentRoots();
+
 struct WorldOptions {
   std::filesystem::path contentRoot;  // empty: the project's content/ folder
-  std::filesystem::path dataDir;      // persistent data; empty: $XDG_DATA_HOME/<app id>
-  double fixedDeltaTime = 0.0;        // > 0: every frame lasts exactly this long (tests, replays)
+  // Searched in order after contentRoot for what it lacks.
+  std::vector<std::filesystem::path> extraContentRoots = DefaultExtraContentRoots();
+  std::filesystem::path dataDir;  // persistent data; empty: $XDG_DATA_HOME/<app id>
+  double fixedDeltaTime = 0.0;    // > 0: every frame lasts exactly this long (tests, replays)
   uint32_t seed = 12345;
   bool headless = true;
   GraphicsMode graphics = GraphicsMode::Null;  // Null: no GL context, state stays inspectable
@@ -64,6 +70,9 @@ class World {
   static World* TryCurrent();
 
   const WorldOptions& options() const { return options_; }
+  // A number no other world of this process has had (frame counts restart in every world,
+  // so state kept across worlds tells them apart by this).
+  uint64_t serial() const { return serial_; }
   TimeState& time() { return time_; }
   RoutineScheduler& routines() { return routines_; }
   Resources& resources() { return *resources_; }
@@ -155,6 +164,7 @@ class World {
 
   WorldOptions options_;
   World* previous_ = nullptr;
+  uint64_t serial_;
   TimeState time_;
   RoutineScheduler routines_;
   std::unique_ptr<Resources> resources_;

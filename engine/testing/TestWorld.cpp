@@ -30,6 +30,10 @@ std::filesystem::path TestWorld::ContentDir() {
 TestWorld::TestWorld(TestWorldOptions options) : dataDir_(MakeDataDir()) {
   WorldOptions w;
   w.contentRoot = options.contentRoot.empty() ? ContentDir() : options.contentRoot;
+  if (options.extraContentRoots)
+    w.extraContentRoots = *options.extraContentRoots;
+  else if (!options.contentRoot.empty())
+    w.extraContentRoots.clear();
   w.dataDir = dataDir_;
   w.fixedDeltaTime = options.fixedDeltaTime;
   w.seed = options.seed;

@@ -3,7 +3,9 @@
 // helpers to build or load a scene and step frames.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 
@@ -12,6 +14,10 @@ namespace engine::testing {
 struct TestWorldOptions {
   double fixedDeltaTime = 1.0 / 60.0;
   std::filesystem::path contentRoot;  // empty: the project's content/ folder
+  // Searched after the content root. Unset: the build's generated content along with the
+  // project's content folder, nothing along with a content root of the test's own (so that
+  // what the test leaves out stays missing).
+  std::optional<std::vector<std::filesystem::path>> extraContentRoots;
   uint32_t seed = 12345;
   int screenWidth = 960;
   int screenHeight = 640;

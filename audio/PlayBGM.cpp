@@ -1,0 +1,7 @@
+#include "audio/PlayBGM.h"
+
+void PlayBGM::Start() {
+  if (!bgm) return;
+  bgm->Trigger();
+  if (bgm2) bgm2->Trigger();
+}

@@ -1,0 +1,20 @@
+# The table tool as the build runs it: a good source makes its table; a bad one fails with
+# the file and row named and leaves no table behind, so the build cannot go on with a stale one.
+# -DTOOL=<vs_tablegen> -DFIXTURES=<tests/fixtures/tables> -DSCRATCH=<scratch folder>
+file(REMOVE_RECURSE "${SCRATCH}")
+set(table "${SCRATCH}/DATA/Medal table.bytes")
+execute_process(COMMAND "${TOOL}" "${FIXTURES}/Good.json" "${table}" RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT EXISTS "${table}")
+  message(FATAL_ERROR "a good source made no table (${rc}): ${err}")
+endif()
+execute_process(COMMAND "${TOOL}" "${FIXTURES}/Bad.json" "${table}" RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 1)
+  message(FATAL_ERROR "a bad source did not fail the tool (${rc})")
+endif()
+if(NOT err MATCHES "Bad\\.json: row 1 \\(Id 102\\): Reward: expected a whole number")
+  message(FATAL_ERROR "the error does not name file, row and member: ${err}")
+endif()
+if(EXISTS "${table}")
+  message(FATAL_ERROR "a failed build left the previous table behind")
+endif()
+file(REMOVE_RECURSE "${SCRATCH}")
