@@ -11,6 +11,7 @@
 #include "effects/feeders/RenderToTextureSetting.h"
 #include "effects/feeders/SetMatrix.h"
 #include "effects/feeders/SetRenderTexture.h"
+#include "effects/feeders/SetRenderTextureToVUIMeshSprite.h"
 #include "effects/image/BlendGodRay.h"
 #include "effects/image/ExploreEffect.h"
 #include "effects/image/GodrayEffect.h"
@@ -47,6 +48,7 @@ void RegisterEffectsTypes(engine::Registry& registry) {
   registry.Register<RenderSceneImage>("RenderSceneImage");
   registry.Register<RenderToTextureSetting>("RenderToTextureSetting");
   registry.Register<SetRenderTexture>("SetRenderTexture");
+  registry.Register<SetRenderTextureToVUIMeshSprite>("SetRenderTextureToVUIMeshSprite");
 
   registry.Register<ImageEffectBase>("ImageEffectBase");
   registry.Register<ExploreEffect>("ExploreEffect");

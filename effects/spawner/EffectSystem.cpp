@@ -1,5 +1,6 @@
 #include "effects/spawner/EffectSystem.h"
 
+#include "audio/AudioSystem_KRV.h"
 #include "data/GameMain.h"
 #include "effects/spawner/EffectLive.h"
 #include "engine/core/Log.h"
@@ -41,7 +42,9 @@ void EffectSystem::SetActiveRecursively(GameObject& go, bool active) {
   for (Transform* child : go.transform().children()) SetActiveRecursively(child->gameObject(), active);
 }
 
-void EffectSystem::PlayRelayAudio(const std::string& /*name*/) {}
+void EffectSystem::PlayRelayAudio(const std::string& name) {
+  if (AudioSystem_KRV* relay = AudioSystem_KRV::Instance()) relay->PlayAudio_KRV(name);
+}
 
 GameObject* EffectSystem::PopLive(Pool& pool) {
   while (!pool.Empty()) {

@@ -188,3 +188,33 @@ TEST_F(EffectsTest, UnsetTemplateIsReportedAndShowsNothing) {
   EXPECT_EQ(s->EffectEnergy({0, 0, 0}), nullptr);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Effect_Energy"));
 }
+
+TEST_F(EffectsTest, PooledEffectsSoundEachTimeTheyAreSwitchedOnAndPickUpsNameTheirSound) {
+  TestWorld w{FixtureContent()};
+  auto* relay = w.Create("BulletSystem");
+  relay->AddComponent<AudioSystem_KRV>();
+  auto* heard = relay->AddComponent<effects_test::HeardSounds>();
+  EffectSystem* s = AddSpawner(w);
+  s->EffectMetal(nullptr, {0, 0, 0}, kRight);
+  w.StepSeconds(1.1f);
+  s->EffectMetal(nullptr, {0, 0, 0}, kRight);
+  s->EffectBlood(nullptr, {0, 0, 0}, kRight);
+  EXPECT_EQ(heard->names, (std::vector<std::string>{"hit_Metal", "hit_Metal", "hit_Blood"}));
+
+  heard->names.clear();
+  auto* player = w.Create("Player");
+  s->MoneyEffect(&player->transform());
+  s->ExpEffect(&player->transform());
+  s->WeaponEffect(&player->transform());
+  s->HPEffect(&player->transform());
+  EXPECT_EQ(heard->names, (std::vector<std::string>{"Hud_collect_coin", "Hud_collect_weapon", "Hud_collect_medical"}));
+  EXPECT_EQ(player->transform().childCount(), 4);
+}
+
+TEST_F(EffectsTest, EffectWithoutASoundRelayIsStillShown) {
+  TestWorld w{FixtureContent()};
+  EffectSystem* s = AddSpawner(w);
+  s->EffectDust(nullptr, {0, 0, 0}, kRight);
+  ASSERT_EQ(Named(w, "Dust(Clone)").size(), 1u);
+  EXPECT_TRUE(Named(w, "Dust(Clone)")[0]->activeSelf());
+}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/RegisterAll.h"
+#include "audio/AudioSystem_KRV.h"
 #include "effects/spawner/EffectSystem.h"
 #include "engine/testing/TestWorld.h"
 
@@ -56,6 +57,14 @@ inline EffectSystem* AddSpawner(engine::testing::TestWorld& w) {
   return s;
 }
 
+// Stands in for the audio controller on the sound relay's object: records every request.
+class HeardSounds : public engine::Component {
+ public:
+  std::vector<std::string> names;
+  void PlayAudio(std::string name) { names.push_back(std::move(name)); }
+  static void Reflect(engine::TypeInfo<HeardSounds>& t) { t.Message("PlayAudio", &HeardSounds::PlayAudio); }
+};
+
 // Live objects of the world with this name.
 inline std::vector<engine::GameObject*> Named(engine::testing::TestWorld& w, const std::string& name) {
   std::vector<engine::GameObject*> out;
@@ -68,6 +77,7 @@ class EffectsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterAllTypes();
+    engine::Registry::Instance().Register<HeardSounds>("HeardSounds");
     EffectSystem::effectSystem = {};
   }
 };

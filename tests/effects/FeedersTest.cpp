@@ -8,6 +8,7 @@
 #include "effects/feeders/RenderToTextureSetting.h"
 #include "effects/feeders/SetMatrix.h"
 #include "effects/feeders/SetRenderTexture.h"
+#include "effects/feeders/SetRenderTextureToVUIMeshSprite.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -224,4 +225,26 @@ TEST_F(Feeders, GrabbedAreaTextureMatchesTheMeshArea) {
   w.Step();
   EXPECT_NEAR(grab->localRect.xMax(), 0.7f, 1e-4);
   EXPECT_NEAR(grab->center.x, 0.5f, 1e-4);  // rect starts at the centre
+}
+
+TEST_F(Feeders, UiSpriteShowsTheWholeRenderTextureAtTheFrameSize) {
+  TestWorld w;
+  auto* go = w.Create("Portrait");
+  go->AddComponent<engine::MeshFilter>();
+  auto* r = go->AddComponent<engine::MeshRenderer>();
+  go->AddComponent<VUIMeshSprite>();
+  auto* feeder = go->AddComponent<SetRenderTextureToVUIMeshSprite>();
+  feeder->FrameSize = {100, 50};
+  feeder->material = std::make_shared<engine::Material>("Velmora/Sprite");
+  w.Step();
+  EXPECT_EQ(r->sharedMaterial(), feeder->material);
+  const engine::Mesh* mesh = go->GetComponent<engine::MeshFilter>()->sharedMesh().get();
+  ASSERT_NE(mesh, nullptr);
+  ASSERT_EQ(mesh->vertices().size(), 4u);
+  EXPECT_EQ(mesh->bounds().size(), glm::vec3(100, 50, 0));
+  // Top left corner shows the texture's top left, bottom right its bottom right.
+  EXPECT_EQ(mesh->uv()[0], glm::vec2(0, 1));
+  EXPECT_EQ(mesh->uv()[2], glm::vec2(1, 0));
+  EXPECT_LT(mesh->vertices()[0].x, mesh->vertices()[2].x);
+  EXPECT_GT(mesh->vertices()[0].y, mesh->vertices()[2].y);
 }
