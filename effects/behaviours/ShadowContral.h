@@ -7,29 +7,33 @@
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
+#include "soldier/core/ContralBase.h"
 
 class ShadowContral : public engine::Component {
  public:
-  // The soldier orientations that move the shadow (the values of the body controller's ORIENT).
-  static constexpr int kRight = 1, kLeft = 3, kFireRight = 4, kFireLeft = 5;
-
   float GroundY = 0.0f;
   float Scale = 1.0f;
   std::shared_ptr<engine::Material> ShadowMaterial;
   std::string directStr = "_Direction";
   std::string groundHighStr = "_GroundHigh";
+  // The soldier followed: the scene's choice, else the body controller on this object.
+  engine::Ref<ContralBase> playerContral;
+
+  void Start() override;
+  void Update() override;
 
   void SetGroundHight(float value) { SetHigh(value); }
-  void SetOrinet(int value) { SetOrient(value); }
+  void SetOrinet(int value) { SetOrient(static_cast<ContralBase::ORIENT>(value)); }
   void SetHigh(float hight);
   // Other orientations (middle, reload, knife, nothing) keep the shadow's last side.
-  void SetOrient(int orient);
+  void SetOrient(ContralBase::ORIENT orient);
 
   static void Reflect(engine::TypeInfo<ShadowContral>& t) {
     t.Field("GroundY", &ShadowContral::GroundY)
         .Field("Scale", &ShadowContral::Scale)
         .Field("ShadowMaterial", &ShadowContral::ShadowMaterial)
         .Field("directStr", &ShadowContral::directStr)
-        .Field("groundHighStr", &ShadowContral::groundHighStr);
+        .Field("groundHighStr", &ShadowContral::groundHighStr)
+        .Field("playerContral", &ShadowContral::playerContral);
   }
 };

@@ -149,3 +149,21 @@ TEST_F(Behaviours, SwingUsesOnlyTheSecondRangeValueAndReplacesThePose) {
   float z = e.z > 180 ? e.z - 360 : e.z;
   EXPECT_NEAR(z, 5 * std::sin(engine::Time::time()), 1e-3);
 }
+
+TEST_F(Behaviours, ShadowFollowsTheBodyOnItsObject) {
+  TestWorld w;
+  auto* soldier = w.Create("Soldier");
+  auto* body = soldier->AddComponent<ContralBase>();
+  auto* shadow = soldier->AddComponent<ShadowContral>();
+  shadow->ShadowMaterial = std::make_shared<engine::Material>("Velmora/Unlit");
+  soldier->transform().SetPosition({0, 2, 0});
+  body->SetFireOrient(ContralBase::ORIENT::FIRE_LEFT);
+  w.Step();
+  EXPECT_EQ(shadow->ShadowMaterial->GetFloat("_Direction"), 1.0f);
+  EXPECT_FLOAT_EQ(shadow->ShadowMaterial->GetFloat("_GroundHigh"), 2.0f);
+  body->SetFireOrient(ContralBase::ORIENT::MIDDLE);
+  soldier->transform().SetPosition({0, 0.5f, 0});
+  w.Step();
+  EXPECT_EQ(shadow->ShadowMaterial->GetFloat("_Direction"), 1.0f);
+  EXPECT_FLOAT_EQ(shadow->ShadowMaterial->GetFloat("_GroundHigh"), 0.5f);
+}
