@@ -16,7 +16,7 @@ void ShowTexture::OnGUI() {
 }
 
 void ShowTexture::DoShowTexture() {
-  // A picture loaded both as a plain texture and as a 2D texture is one object.
+  // Pictures are cached per texture type they were asked for; each cached object is listed once.
   std::set<const void*> seen;
   std::vector<const engine::Texture*> textures;
   auto collect = [&](std::type_index type, auto cast) {
