@@ -149,3 +149,26 @@ TEST_F(ImageEffects, GodRayBuffersAreAQuarterOfTheScreenAndMadeOnce) {
     EXPECT_EQ(rays->tempRtA->width(), 320);
   }
 }
+
+TEST_F(ImageEffects, EveryEffectShaderCompilesOnTheDevice) {
+  TestWorld w{Options(engine::GraphicsMode::Offscreen)};
+  ASSERT_TRUE(w->GetSystem<engine::RenderSystem>()->hasDevice()) << "no offscreen GL context";
+  Scene(w);
+  engine::LogCapture log;
+  std::vector<std::shared_ptr<engine::Shader>> shaders;
+  float x = -2.5f;
+  for (const char* name : {"KRV/shadowProject", "KRV/BlobShadow", "KRV/AlphaFade", "KRV/GrabBackground", "KRV/GodRay",
+                           "KRV/BlendGodRay", "KRV/Ripple", "KRV/ColorMultiply"}) {
+    auto shader = engine::Shader::Find(name);
+    ASSERT_NE(shader, nullptr) << name;
+    shaders.push_back(shader);
+    auto* quad = w.Create(name);
+    quad->transform().SetPosition({x, 0, -1});
+    x += 0.7f;
+    quad->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Mesh::Quad(0.5f, 0.5f));
+    quad->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::make_shared<engine::Material>(shader));
+  }
+  w.Step();
+  for (const auto& s : shaders) EXPECT_TRUE(s->isSupported()) << s->name();
+  EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty()) << log.Texts(engine::LogLevel::Error).front();
+}
