@@ -21,12 +21,22 @@
 #include "ui_toolkit/VUIControl.h"
 #include "ui_toolkit/VUIControlImpl.h"
 #include "ui_toolkit/VUIControlManager.h"
+#include "ui_toolkit/VUIDrawSprite.h"
 #include "ui_toolkit/VUIFade.h"
+#include "ui_toolkit/VUIFont.h"
+#include "ui_toolkit/VUILabel.h"
+#include "ui_toolkit/VUIMeshCircle.h"
+#include "ui_toolkit/VUIMeshCircleEx.h"
 #include "ui_toolkit/VUIMeshManager.h"
+#include "ui_toolkit/VUIMeshSector.h"
+#include "ui_toolkit/VUIMeshShape.h"
 #include "ui_toolkit/VUIMeshSprite.h"
+#include "ui_toolkit/VUIMeshSpriteClip.h"
+#include "ui_toolkit/VUIMeshSpriteCull.h"
 #include "ui_toolkit/VUIMove.h"
 #include "ui_toolkit/VUIMoveCallBack.h"
 #include "ui_toolkit/VUIMoveDoubleClick.h"
+#include "ui_toolkit/VUIRect.h"
 #include "ui_toolkit/VUIRotate.h"
 #include "ui_toolkit/VUIScroll.h"
 #include "ui_toolkit/VUITexture.h"
@@ -43,6 +53,28 @@ void RegisterUiToolkitTypes(engine::Registry& registry) {
   registry.Register<VUIMeshManager>("VUIMeshManager");
   registry.Register<VUITexture>("VUITexture");
   registry.Register<VUIMeshSprite>("VUIMeshSprite");
+  registry.Enum<VUIFont::Alignment>({{"Left", VUIFont::Alignment::Left},
+                                     {"Center", VUIFont::Alignment::Center},
+                                     {"Right", VUIFont::Alignment::Right}});
+  registry.Register<VUIFont>("VUIFont");
+  registry.Enum<VUILabel::VUIPivot>({{"TopLeft", VUILabel::VUIPivot::TopLeft},
+                                     {"Top", VUILabel::VUIPivot::Top},
+                                     {"TopRight", VUILabel::VUIPivot::TopRight},
+                                     {"Left", VUILabel::VUIPivot::Left},
+                                     {"Center", VUILabel::VUIPivot::Center},
+                                     {"Right", VUILabel::VUIPivot::Right},
+                                     {"BottomLeft", VUILabel::VUIPivot::BottomLeft},
+                                     {"Bottom", VUILabel::VUIPivot::Bottom},
+                                     {"BottomRight", VUILabel::VUIPivot::BottomRight}});
+  registry.Register<VUIDrawSprite>("VUIDrawSprite");
+  registry.Register<VUILabel>("VUILabel");
+  registry.Register<VUIRect>("VUIRect");
+  registry.Register<VUIMeshSpriteClip>("VUIMeshSpriteClip");
+  registry.Register<VUIMeshSpriteCull>("VUIMeshSpriteCull");
+  registry.Register<VUIMeshShape>("VUIMeshShape");
+  registry.Register<VUIMeshCircle>("VUIMeshCircle");
+  registry.Register<VUIMeshCircleEx>("VUIMeshCircleEx");
+  registry.Register<VUIMeshSector>("VUIMeshSector");
   registry.Register<GUIJoystick>("GUIJoystick");
   registry.Register<GUIJoystickMovable>("GUIJoystickMovable");
   registry.Register<GUIJoystickMove>("GUIJoystickMove");
