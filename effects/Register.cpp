@@ -19,6 +19,7 @@
 #include "effects/image/RGBAImageEffect.h"
 #include "effects/spawner/BloodEffectLive.h"
 #include "effects/spawner/DustEffectLive.h"
+#include "effects/spawner/EffectLabel.h"
 #include "effects/spawner/EffectLive.h"
 #include "effects/spawner/EffectSystem.h"
 #include "effects/spawner/MetalEffectLive.h"
@@ -35,6 +36,8 @@ void RegisterEffectsTypes(engine::Registry& registry) {
   registry.Register<DustEffectLive>("DustEffectLive");
   registry.Register<MetalEffectLive>("MetalEffectLive");
   registry.Register<BloodEffectLive>("BloodEffectLive");
+  registry.Enum<EffectLabel::TYPE>({{"Normal", EffectLabel::TYPE::Normal}, {"Special", EffectLabel::TYPE::Special}});
+  registry.Register<EffectLabel>("EffectLabel");
 
   registry.Register<ChangeAlphaFade>("ChangeAlphaFade");
   registry.Register<ChangeColor>("ChangeColor");
