@@ -1,0 +1,243 @@
+// fontgen: renders a TrueType font into a glyph atlas PNG and an AngelCode
+// BMFont text description (.fnt), the bitmap fonts the UI labels print with.
+//
+//   vs-fontgen --font FILE.ttf --size PX --out DIR/NAME [--first 32] [--last
+//   126]
+//
+// writes DIR/NAME.fnt and DIR/NAME.png. Hinting is switched off (outlines are
+// rendered exactly as designed, at whole-pixel pen positions), so the output
+// depends only on the font file and FreeType's rasteriser, and stays
+// byte-identical between runs.
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Options {
+  std::string fontFile;
+  std::string out;
+  int size = 0;
+  int first = 32;
+  int last = 126;
+};
+
+struct Glyph {
+  unsigned code = 0;
+  int width = 0, height = 0;
+  int left = 0,
+      top = 0;  // bitmap placement relative to the pen, FreeType's y-up convention
+  int advance = 0;
+  int x = 0, y = 0;  // position in the atlas
+  std::vector<unsigned char> coverage;
+};
+
+struct Kerning {
+  unsigned first = 0, second = 0;
+  int amount = 0;
+};
+
+constexpr int kPadding = 1;  // empty texels around every glyph so filtering never bleeds
+
+int RoundedPixels(FT_Pos v26_6) { return static_cast<int>((v26_6 + 32) >> 6); }
+
+int NextPowerOfTwo(int v) {
+  int p = 1;
+  while (p < v) p <<= 1;
+  return p;
+}
+
+std::optional<Options> ParseArgs(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&]() -> std::optional<std::string> {
+      if (i + 1 >= argc) return std::nullopt;
+      return std::string(argv[++i]);
+    };
+    std::optional<std::string> v = value();
+    if (!v) {
+      std::cerr << "fontgen: " << a << " needs a value\n";
+      return std::nullopt;
+    }
+    if (a == "--font")
+      o.fontFile = *v;
+    else if (a == "--out")
+      o.out = *v;
+    else if (a == "--size")
+      o.size = std::atoi(v->c_str());
+    else if (a == "--first")
+      o.first = std::atoi(v->c_str());
+    else if (a == "--last")
+      o.last = std::atoi(v->c_str());
+    else {
+      std::cerr << "fontgen: unknown option " << a << "\n";
+      return std::nullopt;
+    }
+  }
+  if (o.fontFile.empty() || o.out.empty() || o.size <= 0 || o.size > 512 || o.first < 0 || o.last < o.first ||
+      o.last > 0x10FFFF) {
+    std::cerr << "usage: vs-fontgen --font FILE.ttf --size PX --out DIR/NAME "
+                 "[--first 32] [--last 126]\n";
+    return std::nullopt;
+  }
+  return o;
+}
+
+// Shelf packing in code order: rows of glyphs left to right, a new row when one
+// is full.
+int PackGlyphs(std::vector<Glyph>& glyphs, int atlasWidth) {
+  int x = kPadding, y = kPadding, rowHeight = 0;
+  for (Glyph& g : glyphs) {
+    if (g.width == 0 || g.height == 0) continue;
+    if (x + g.width + kPadding > atlasWidth) {
+      x = kPadding;
+      y += rowHeight + kPadding;
+      rowHeight = 0;
+    }
+    g.x = x;
+    g.y = y;
+    x += g.width + kPadding;
+    rowHeight = std::max(rowHeight, g.height);
+  }
+  return y + rowHeight + kPadding;
+}
+
+std::string FaceName(FT_Face face) {
+  std::string name = face->family_name ? face->family_name : "font";
+  if (face->style_name && std::string(face->style_name) != "Book" && std::string(face->style_name) != "Regular")
+    name += std::string(" ") + face->style_name;
+  return name;
+}
+
+int Run(const Options& o) {
+  FT_Library lib = nullptr;
+  if (FT_Init_FreeType(&lib) != 0) {
+    std::cerr << "fontgen: FreeType did not start\n";
+    return 1;
+  }
+  FT_Face face = nullptr;
+  if (FT_New_Face(lib, o.fontFile.c_str(), 0, &face) != 0) {
+    std::cerr << "fontgen: cannot open " << o.fontFile << "\n";
+    FT_Done_FreeType(lib);
+    return 1;
+  }
+  int status = 0;
+  if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(o.size)) != 0) {
+    std::cerr << "fontgen: " << o.fontFile << " has no size " << o.size << "\n";
+    status = 1;
+  }
+
+  std::vector<Glyph> glyphs;
+  for (int code = o.first; status == 0 && code <= o.last; ++code) {
+    FT_UInt index = FT_Get_Char_Index(face, static_cast<FT_ULong>(code));
+    if (index == 0) continue;  // the font has no glyph for it: the label skips it too
+    if (FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) != 0) {
+      std::cerr << "fontgen: glyph " << code << " does not render (skipped)\n";
+      continue;
+    }
+    const FT_GlyphSlot slot = face->glyph;
+    Glyph g;
+    g.code = static_cast<unsigned>(code);
+    g.width = static_cast<int>(slot->bitmap.width);
+    g.height = static_cast<int>(slot->bitmap.rows);
+    g.left = slot->bitmap_left;
+    g.top = slot->bitmap_top;
+    g.advance = RoundedPixels(slot->advance.x);
+    g.coverage.resize(static_cast<size_t>(g.width) * g.height);
+    for (int row = 0; row < g.height; ++row) {
+      const unsigned char* src = slot->bitmap.buffer + static_cast<ptrdiff_t>(row) * slot->bitmap.pitch;
+      std::copy(src, src + g.width, g.coverage.begin() + static_cast<ptrdiff_t>(row) * g.width);
+    }
+    glyphs.push_back(std::move(g));
+  }
+
+  std::vector<Kerning> kernings;
+  if (status == 0 && FT_HAS_KERNING(face)) {
+    for (const Glyph& a : glyphs) {
+      for (const Glyph& b : glyphs) {
+        FT_Vector k{};
+        if (FT_Get_Kerning(face, FT_Get_Char_Index(face, a.code), FT_Get_Char_Index(face, b.code), FT_KERNING_UNFITTED,
+                           &k) != 0)
+          continue;
+        int amount = RoundedPixels(k.x);
+        if (amount != 0) kernings.push_back({a.code, b.code, amount});
+      }
+    }
+  }
+
+  if (status == 0) {
+    const int lineHeight = RoundedPixels(face->size->metrics.height);
+    const int base = RoundedPixels(face->size->metrics.ascender);
+    const int atlasWidth = o.size <= 20 ? 256 : 512;
+    const int atlasHeight = NextPowerOfTwo(PackGlyphs(glyphs, atlasWidth));
+    // White texels whose alpha is the glyph coverage: the label's vertex colour
+    // tints them.
+    std::vector<unsigned char> rgba(static_cast<size_t>(atlasWidth) * atlasHeight * 4, 0);
+    for (size_t i = 0; i < rgba.size(); i += 4) rgba[i] = rgba[i + 1] = rgba[i + 2] = 255;
+    for (const Glyph& g : glyphs) {
+      for (int row = 0; row < g.height; ++row)
+        for (int col = 0; col < g.width; ++col)
+          rgba[(static_cast<size_t>(g.y + row) * atlasWidth + g.x + col) * 4 + 3] =
+              g.coverage[static_cast<size_t>(row) * g.width + col];
+    }
+
+    std::filesystem::path outBase(o.out);
+    if (outBase.has_parent_path()) std::filesystem::create_directories(outBase.parent_path());
+    const std::string pngName = outBase.filename().string() + ".png";
+    const std::string pngPath = o.out + ".png";
+    if (stbi_write_png(pngPath.c_str(), atlasWidth, atlasHeight, 4, rgba.data(), atlasWidth * 4) == 0) {
+      std::cerr << "fontgen: cannot write " << pngPath << "\n";
+      status = 1;
+    }
+
+    std::ostringstream fnt;
+    fnt << "info face=\"" << FaceName(face) << "\" size=" << o.size
+        << " bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 "
+           "padding=0,0,0,0 spacing="
+        << kPadding << "," << kPadding << "\n";
+    fnt << "common lineHeight=" << lineHeight << " base=" << base << " scaleW=" << atlasWidth
+        << " scaleH=" << atlasHeight << " pages=1 packed=0\n";
+    fnt << "page id=0 file=\"" << pngName << "\"\n";
+    fnt << "chars count=" << glyphs.size() << "\n";
+    for (const Glyph& g : glyphs) {
+      fnt << "char id=" << g.code << " x=" << g.x << " y=" << g.y << " width=" << g.width << " height=" << g.height
+          << " xoffset=" << g.left << " yoffset=" << (base - g.top) << " xadvance=" << g.advance << " page=0 chnl=15\n";
+    }
+    fnt << "kernings count=" << kernings.size() << "\n";
+    for (const Kerning& k : kernings)
+      fnt << "kerning first=" << k.first << " second=" << k.second << " amount=" << k.amount << "\n";
+
+    const std::string fntPath = o.out + ".fnt";
+    std::ofstream file(fntPath, std::ios::binary | std::ios::trunc);
+    file << fnt.str();
+    if (!file) {
+      std::cerr << "fontgen: cannot write " << fntPath << "\n";
+      status = 1;
+    }
+  }
+
+  FT_Done_Face(face);
+  FT_Done_FreeType(lib);
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::optional<Options> o = ParseArgs(argc, argv);
+  if (!o) return 2;
+  return Run(*o);
+}
