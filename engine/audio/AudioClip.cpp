@@ -25,20 +25,20 @@ std::shared_ptr<AudioClip> AudioClip::Create(const std::string& name, int length
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromWav(const std::string& name, const std::vector<uint8_t>& bytes) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wavFormat;
   Uint8* buf = nullptr;
   Uint32 len = 0;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) {
+  if (!SDL_LoadWAV_RW(rw, 1, &wavFormat, &buf, &len)) {
     Log::Error("AudioClip: '" + name + "' is not a readable WAV: " + SDL_GetError());
     return nullptr;
   }
   // Every clip is kept as signed 16-bit; convert whatever the file holds.
-  int channels = std::min<int>(spec.channels, 2);
+  int channels = std::min<int>(wavFormat.channels, 2);
   SDL_AudioCVT cvt;
   std::vector<int16_t> out;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, static_cast<Uint8>(channels),
-                        spec.freq) < 0) {
+  if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, static_cast<Uint8>(channels),
+                        wavFormat.freq) < 0) {
     Log::Error("AudioClip: '" + name + "' has an unsupported sample format");
     SDL_FreeWAV(buf);
     return nullptr;
@@ -55,7 +55,7 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(const std::string& name, const std
   int outBytes = cvt.needed ? cvt.len_cvt : static_cast<int>(len);
   out.resize(static_cast<size_t>(outBytes) / 2);
   std::memcpy(out.data(), work.data(), out.size() * 2);
-  return std::make_shared<AudioClip>(name, channels, spec.freq, std::move(out));
+  return std::make_shared<AudioClip>(name, channels, wavFormat.freq, std::move(out));
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromOgg(const std::string& name, const std::vector<uint8_t>& bytes) {

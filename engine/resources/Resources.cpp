@@ -158,4 +158,11 @@ std::shared_ptr<void> LoadAssetErased(std::type_index type, const std::string& p
 }
 }  // namespace detail
 
+std::vector<std::shared_ptr<void>> Resources::CachedOfType(std::type_index type) const {
+  std::vector<std::shared_ptr<void>> out;
+  for (const auto& [key, asset] : cache_)
+    if (key.first == type && asset) out.push_back(asset);
+  return out;
+}
+
 }  // namespace engine

@@ -65,6 +65,8 @@ class Resources {
   // Adds an asset made in code under a resource path (tests, generated content).
   void Add(std::type_index type, const std::string& path, std::shared_ptr<void> asset);
   std::string PathOf(const void* asset) const;
+  // Every cached asset loaded as this type, in path order (developer listings).
+  std::vector<std::shared_ptr<void>> CachedOfType(std::type_index type) const;
   void UnloadUnused();
 
   const std::filesystem::path& contentRoot() const { return root_; }
