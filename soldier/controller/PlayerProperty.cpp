@@ -1,6 +1,7 @@
 #include "soldier/controller/PlayerProperty.h"
 
 #include "data/GameMain.h"
+#include "effects/spawner/EffectSystem.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -95,7 +96,11 @@ void PlayerProperty::CheckDead() {
   playerContral->SetStateContral(State::DEAD4);
   playerContral->CurrentState = State::DEAD4;
   if (anim) anim->PlayDead4();
-  // The death burst at bloodPoint belongs to the effect spawner, which this build does not have yet.
+  if (bloodPoint) {
+    if (EffectSystem* effects = EffectSystem::Instance())
+      effects->EffectBloodDead(bloodPoint.get(), bloodPoint->position() + glm::vec3(0.0f, 1.5f, 0.0f),
+                               transform().forward());
+  }
 }
 
 void PlayerProperty::Relive() {

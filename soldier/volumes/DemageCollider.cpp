@@ -1,5 +1,7 @@
 #include "soldier/volumes/DemageCollider.h"
 
+#include "effects/spawner/EffectSystem.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -9,10 +11,15 @@ void DemageCollider::Start() {
 
 void DemageCollider::OnTriggerEnter(engine::Collider& other) {
   if (m_Property && m_Property->IsDead()) return;
-  if (auto* property = other.gameObject().GetComponent<PropertyBase>())
+  if (auto* property = other.gameObject().GetComponent<PropertyBase>()) {
     property->LostHp(static_cast<int>(hurtHP), transform().position());
+    if (auto* rb = GetComponent<engine::Rigidbody>()) {
+      if (EffectSystem* effects = EffectSystem::Instance())
+        effects->EffectBlood(nullptr, transform().position(), rb->velocity());
+    }
+  }
   // The volume is part of its owner, not a shot: it stays where it is, never in the shot
-  // pool, so it can hurt again. The blood spurt waits for the effect spawner.
+  // pool, so it can hurt again.
 }
 
 void DemageCollider::Reflect(engine::TypeInfo<DemageCollider>& t) {

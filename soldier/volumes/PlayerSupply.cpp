@@ -4,6 +4,7 @@
 
 #include "data/DataCenter.h"
 #include "data/GameMain.h"
+#include "effects/spawner/EffectSystem.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
@@ -19,21 +20,25 @@ void PlayerSupply::OnTriggerEnter(engine::Collider& other) {
   if (engine::Rigidbody* rb = other.attachedRigidbody()) toucher = &rb->gameObject();
   if (!GameMain::CurrentPlayer || GameMain::CurrentPlayer.get() != toucher) return;
   auto& record = DataCenter::State().m_missionTempData;
+  EffectSystem* effects = EffectSystem::Instance();
+  engine::Transform* at = &GameMain::CurrentPlayer->transform();
   switch (type) {
     case TYPE::HP:
       if (auto* property = toucher->GetComponent<PropertyBase>())
         property->CurrentHP = std::min(property->MaxHP, property->CurrentHP + num);
       record.healthPack += 1;
+      if (effects) effects->HPEffect(at);
       break;
     case TYPE::MONEY:
       record.Money += num;
+      if (effects) effects->MoneyEffect(at);
       record.moneyPack += 1;
       break;
     case TYPE::EXP:
       record.Exp += num;
+      if (effects) effects->ExpEffect(at);
       break;
   }
-  // The pick-up's sparkle at the player waits for the effect spawner.
   SetActiveRecursively(gameObject(), false);
 }
 

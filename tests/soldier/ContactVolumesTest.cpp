@@ -59,6 +59,7 @@ TEST_F(ContactVolumesTest, AKickIsLiveForFiveFramesAndKnocksBackEverySoldierItTo
 }
 
 TEST_F(ContactVolumesTest, APickUpIsArmedAfterItsDelayAndOnlyThePlayerTakesIt) {
+  Effects();
   engine::GameObject* pack = w.Create("HealthPack");
   auto* supply = pack->AddComponent<PlayerSupply>();
   supply->num = 10;
@@ -76,6 +77,7 @@ TEST_F(ContactVolumesTest, APickUpIsArmedAfterItsDelayAndOnlyThePlayerTakesIt) {
   foe.property->CurrentHP = 50;
   supply->OnTriggerEnter(Body(foe));  // an enemy walking over it takes nothing
   EXPECT_EQ(foe.property->CurrentHP, 50);
+  EXPECT_TRUE(EffectsUnder(hero.body->transform()).empty());
   EXPECT_EQ(record.healthPack, 0);
   EXPECT_TRUE(pack->activeSelf());
 
@@ -83,9 +85,11 @@ TEST_F(ContactVolumesTest, APickUpIsArmedAfterItsDelayAndOnlyThePlayerTakesIt) {
   EXPECT_EQ(hero.property->CurrentHP, 100);  // capped at the maximum
   EXPECT_EQ(record.healthPack, 1);
   EXPECT_FALSE(pack->activeSelf());
+  EXPECT_EQ(EffectsUnder(hero.body->transform()).size(), 1u);  // the sparkle at the player
 }
 
 TEST_F(ContactVolumesTest, MoneyAndExperiencePickUpsCreditTheRunRecord) {
+  Effects();
   auto& record = DataCenter::State().m_missionTempData;
   const int money = record.Money, exp = record.Exp;
   for (auto type : {PlayerSupply::TYPE::MONEY, PlayerSupply::TYPE::EXP}) {
@@ -98,6 +102,7 @@ TEST_F(ContactVolumesTest, MoneyAndExperiencePickUpsCreditTheRunRecord) {
   EXPECT_EQ(record.Money, money + 7);
   EXPECT_EQ(record.moneyPack, 1);
   EXPECT_EQ(record.Exp, exp + 7);
+  EXPECT_EQ(EffectsUnder(hero.body->transform()).size(), 2u);
 }
 
 TEST_F(ContactVolumesTest, AKillZoneKillsAndFreezesTheCameraOnlyForThePlayer) {
@@ -142,6 +147,9 @@ TEST_F(ContactVolumesTest, ADamageVolumeHurtsWhileItsOwnerLivesAndNeverEntersThe
   blade->transform().SetParent(&foe.body->transform());
   auto* damage = blade->AddComponent<DemageCollider>();
   damage->hurtHP = 4;
+  Effects();
+  auto* bladeBody = blade->AddComponent<engine::Rigidbody>();
+  bladeBody->SetIsKinematic(true);
   w.Step(1);
   ASSERT_EQ(damage->m_Property.get(), foe.property);
   damage->OnTriggerEnter(Body(hero));
@@ -149,6 +157,7 @@ TEST_F(ContactVolumesTest, ADamageVolumeHurtsWhileItsOwnerLivesAndNeverEntersThe
   EXPECT_EQ(hero.property->CurrentHP, 96);
   EXPECT_TRUE(blade->activeSelf());
   EXPECT_EQ(factory->PooledCount(), pooled);
+  EXPECT_TRUE(engine::GameObject::Find("Blood(Clone)"));  // a spurt where the blade hit
   damage->OnTriggerEnter(Body(hero));
   EXPECT_EQ(hero.property->CurrentHP, 92);  // it hurts again: it was not put away
 

@@ -165,6 +165,7 @@ TEST_F(TrooperTest, FiresUntilEmptyThenReloadsAndFiresAgain) {
 }
 
 TEST_F(TrooperTest, ThePlayerDiesOnceAsDead2AndIsRevived) {
+  Effects();
   w.Step(30);
   const int playerLayer = hero.body->layer();
   hero.property->LostHp(150);
@@ -174,6 +175,7 @@ TEST_F(TrooperTest, ThePlayerDiesOnceAsDead2AndIsRevived) {
   EXPECT_FALSE(hero.contral->enabled());
   EXPECT_FALSE(hero.anim->enabled());
   EXPECT_EQ(hero.body->layer(), playerLayer);
+  EXPECT_TRUE(EffectsUnder(*hero.property->bloodPoint).empty());
   EXPECT_FALSE(hero.property->LostHp(10));  // further hits change nothing
   EXPECT_EQ(hero.contral->CurrentState, State::DEAD2);
 
@@ -193,6 +195,7 @@ TEST_F(TrooperTest, ThePlayerDiesOnceAsDead2AndIsRevived) {
 }
 
 TEST_F(TrooperTest, AnEnemyDiesAsDead4OnTheDeadLayer) {
+  Effects();
   Trooper foe = Spawn("Foe", {6.0f, 0.0f, 0.0f});
   foe.body->SetLayer(engine::LayerMask::NameToLayer("Enemybody"));
   w.Step(30);
@@ -202,6 +205,13 @@ TEST_F(TrooperTest, AnEnemyDiesAsDead4OnTheDeadLayer) {
   EXPECT_EQ(foe.contral->CurrentState, State::DEAD4);
   EXPECT_EQ(foe.body->layer(), engine::LayerMask::NameToLayer("DeadEnemy"));
   EXPECT_EQ(hero.contral->CurrentState, State::IDLE);
+  // The death burst hangs on the blood point, 1.5 above it.
+  ASSERT_TRUE(foe.property->bloodPoint);
+  auto bursts = EffectsUnder(*foe.property->bloodPoint);
+  ASSERT_EQ(bursts.size(), 1u);
+  const glm::vec3 expected = foe.property->bloodPoint->position() + glm::vec3(0.0f, 1.5f, 0.0f);
+  EXPECT_NEAR(glm::distance(bursts[0]->transform().position(), expected), 0.0f, 0.05f);
+  EXPECT_TRUE(EffectsUnder(*hero.property->bloodPoint).empty());  // the player dies without one
   foe.property->Relive();
   EXPECT_EQ(foe.body->layer(), engine::LayerMask::NameToLayer("Enemybody"));
 }

@@ -7,6 +7,7 @@
 #include "app/RegisterAll.h"
 #include "data/DataCenter.h"
 #include "data/GameMain.h"
+#include "effects/spawner/EffectSystem.h"
 #include "engine/Engine.h"
 #include "engine/testing/TestWorld.h"
 #include "soldier/controller/PlayerContral.h"
@@ -55,6 +56,23 @@ class TrooperTest : public ::testing::Test {
     GameMain::CurrentPlayer = engine::Ref<engine::GameObject>(hero.body);
   }
   void TearDown() override { GameMain::CurrentPlayer = nullptr; }
+
+  // The effect spawner with the test blood template for spurts, death bursts and the
+  // pick-up sparkles.
+  EffectSystem* Effects() {
+    auto* effects = w.Create("EffectSystem")->AddComponent<EffectSystem>();
+    auto blood = engine::Resources::Load<engine::Prefab>("effects/Effects/Blood");
+    effects->prefabBlood = effects->prefabBloodDead = effects->Hp_Effect = effects->Money_Effect = effects->Exp_Effect =
+        blood;
+    return effects;
+  }
+  // The effects from the blood template attached under `parent`.
+  static std::vector<engine::GameObject*> EffectsUnder(const engine::Transform& parent) {
+    std::vector<engine::GameObject*> found;
+    for (engine::Transform* child : parent.children())
+      if (child->gameObject().name() == "Blood(Clone)") found.push_back(&child->gameObject());
+    return found;
+  }
 
   Trooper Spawn(const std::string& name, glm::vec3 at) {
     Trooper t;
