@@ -7,8 +7,21 @@
 #include "soldier/camera/CameraContral.h"
 #include "soldier/core/ContralBase.h"
 #include "soldier/core/PropertyBase.h"
+#include "soldier/projectiles/Bomb.h"
+#include "soldier/projectiles/BombPoint.h"
+#include "soldier/projectiles/BoxTrap.h"
+#include "soldier/projectiles/BulletCollider.h"
+#include "soldier/projectiles/BulletContral.h"
+#include "soldier/projectiles/LandMine.h"
 #include "soldier/script/WeaponUnitHandle.h"
+#include "soldier/streams/BulletFly.h"
+#include "soldier/streams/BulletFlyEffect.h"
+#include "soldier/streams/Pelwick_PaperFly.h"
+#include "soldier/weapons/BulletEmitter.h"
+#include "soldier/weapons/BulletSystem.h"
+#include "soldier/weapons/GunBase.h"
 #include "soldier/weapons/GunSystem.h"
+#include "soldier/weapons/RPGGun.h"
 
 void RegisterSoldierTypes(engine::Registry& registry) {
   using Orient = ContralBase::ORIENT;
@@ -37,4 +50,31 @@ void RegisterSoldierTypes(engine::Registry& registry) {
   registry.Register<WeaponUnitHandle>("WeaponUnitHandle");
   registry.Register<GunSystem>("GunSystem");
   registry.Register<CameraContral>("CameraContral");
+  using Blast = Bomb::ExploreAudioType;
+  registry.Enum<Blast>({{"small", Blast::small}, {"med", Blast::med}, {"large", Blast::large}});
+  using MineBlast = LandMine::ExploreAudioType;
+  registry.Enum<MineBlast>({{"small", MineBlast::small}, {"med", MineBlast::med}, {"large", MineBlast::large}});
+  using EmitterState = BulletEmitter::EmitterState;
+  registry.Enum<EmitterState>({{"NOTHING", EmitterState::NOTHING},
+                               {"ONCE", EmitterState::ONCE},
+                               {"LOOP", EmitterState::LOOP},
+                               {"RELOAD", EmitterState::RELOAD},
+                               {"LAST", EmitterState::LAST}});
+  using Owner = BulletEmitter::OwnerType;
+  registry.Enum<Owner>({{"PLAYER", Owner::PLAYER}, {"ENEMY", Owner::ENEMY}});
+  using Shot = BulletEmitter::BulletType;
+  registry.Enum<Shot>({{"BULLET", Shot::BULLET}, {"RPG", Shot::RPG}, {"RAY", Shot::RAY}});
+  registry.Register<Bomb>("Bomb");
+  registry.Register<BombPoint>("BombPoint");
+  registry.Register<LandMine>("LandMine");
+  registry.Register<BulletContral>("BulletContral");
+  registry.Register<BoxTrap>("BoxTrap");
+  registry.Register<BulletCollider>("BulletCollider");
+  registry.Register<BulletSystem>("BulletSystem");
+  registry.Register<BulletEmitter>("BulletEmitter");
+  registry.Register<GunBase>("GunBase");
+  registry.Register<RPGGun>("RPGGun");
+  registry.Register<Pelwick_PaperFly>("Pelwick_PaperFly");
+  registry.Register<BulletFly>("BulletFly");
+  registry.Register<BulletFlyEffect>("BulletFlyEffect");
 }
