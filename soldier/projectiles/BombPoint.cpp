@@ -1,6 +1,7 @@
 #include "soldier/projectiles/BombPoint.h"
 
 #include "data/GameMain.h"
+#include "effects/spawner/EffectSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -13,6 +14,8 @@ void BombPoint::OnTriggerEnter(engine::Collider& other) {
     property->LostHp(static_cast<int>(hurtHp), here);
     // A body the blast has just killed does not use the bomb up: it can still reach others.
     if (property->IsDead()) return;
+    if (EffectSystem* effects = EffectSystem::Instance())
+      effects->EffectBlood(&other.transform(), here, here - other.transform().position());
   }
   engine::Transform* bomb = transform().parent();
   engine::Destroy(bomb ? &bomb->gameObject() : &gameObject());

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "data/GameMain.h"
+#include "effects/spawner/EffectSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -25,11 +26,10 @@ void BulletCollider::OnTriggerExit(engine::Collider& other) { Contact(other, fal
 void BulletCollider::Contact(engine::Collider& other, bool bleed) {
   if (auto* property = other.gameObject().GetComponent<PropertyBase>()) {
     property->LostHp(static_cast<int>(hurtHP), transform().position());
-    if (bleed) {
-      if (auto* body = GetComponent<engine::Rigidbody>()) {
-        (void)body;
-      }
-    }
+    if (bleed)
+      if (auto* body = GetComponent<engine::Rigidbody>())
+        if (EffectSystem* effects = EffectSystem::Instance())
+          effects->EffectBlood(&other.transform(), transform().position(), body->velocity());
     // A bullet that killed its target passes through the body.
     if (property->IsDead()) return;
   }

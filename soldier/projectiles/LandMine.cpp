@@ -4,6 +4,7 @@
 
 #include "audio/AudioSystem_KRV.h"
 #include "data/GameMain.h"
+#include "effects/spawner/EffectSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "soldier/camera/CameraContral.h"
@@ -19,6 +20,7 @@ void LandMine::OnTriggerEnter(engine::Collider& other) {
     relay->ExploreAudio(Bomb::AudioTypeName(static_cast<Bomb::ExploreAudioType>(audioType)));
   if (auto* property = other.gameObject().GetComponent<PropertyBase>()) {
     property->LostHp(static_cast<int>(hurtHp), here);
+    if (EffectSystem* effects = EffectSystem::Instance()) effects->EffectSmallRobotExplore(here);
   }
   SetActiveRecursively(gameObject(), false);
   if (CameraContral* camera = GameMain::cameraContral.get()) camera->SetRandomShock(0.04f, 10.0f);

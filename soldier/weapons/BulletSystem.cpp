@@ -5,6 +5,7 @@
 
 #include "audio/AudioSystem_KRV.h"
 #include "data/GameMain.h"
+#include "effects/spawner/EffectSystem.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -141,16 +142,17 @@ float BulletSystem::CreateRay(glm::vec3 Position, glm::vec3 Direction, const std
 
 // The impact effect is chosen by the raw layer index: dust on 11, blood on 12, sparks on 17.
 void BulletSystem::SpawnImpact(int layer, engine::Transform& surface, glm::vec3 point, glm::vec3 direction) {
-  (void)surface;
-  (void)point;
-  (void)direction;
-  switch (layer) {
-    case engine::LayerMask::Ground:
-    case engine::LayerMask::Enemybody:
-    case engine::LayerMask::Robotbody:
-    default:
-      break;
-  }
+  if (layer != engine::LayerMask::Ground && layer != engine::LayerMask::Enemybody &&
+      layer != engine::LayerMask::Robotbody)
+    return;
+  EffectSystem* effects = EffectSystem::Instance();
+  if (!effects) return;
+  if (layer == engine::LayerMask::Ground)
+    effects->EffectDust(&surface, point, direction);
+  else if (layer == engine::LayerMask::Robotbody)
+    effects->EffectMetal(&surface, point, direction);
+  else
+    effects->EffectBlood(&surface, point, direction);
 }
 
 void BulletSystem::Recycle(engine::GameObject* bullet) {

@@ -42,12 +42,7 @@ class ProjectilesTest : public weapons_test::WeaponsTest {
     return bomb && bomb->armed();
   }
   bool Shaken() const { return camera->ShcokCycle == 10.0f; }
-  static int Explosions() {
-    int n = 0;
-    for (auto& go : engine::World::Current().objects())
-      if (go->alive() && go->name() == "Explosion(Clone)") ++n;
-    return n;
-  }
+  static int Explosions() { return Count("Explosion(Clone)"); }
 
   CameraContral* camera = nullptr;
 };
@@ -85,6 +80,7 @@ TEST_F(ProjectilesTest, ABlastThatKillsItsFirstBodyLeavesTheBombAndTheCameraAlon
   ASSERT_TRUE(StepUntilArmed(bomb));
   w.Step(5);
   EXPECT_EQ(weak->CurrentHP, 5 - 39);
+  EXPECT_EQ(Count("Blood(Clone)"), 0);
   EXPECT_TRUE(bomb);
   EXPECT_FALSE(Shaken());
 }
@@ -95,6 +91,7 @@ TEST_F(ProjectilesTest, ABlastOnASurvivorHurtsItAndEndsTheBomb) {
   ASSERT_TRUE(StepUntilArmed(bomb));
   w.Step(5);
   EXPECT_EQ(tough->CurrentHP, 100 - 24);
+  EXPECT_EQ(Count("Blood(Clone)"), 1);
   EXPECT_FALSE(bomb);
   EXPECT_TRUE(Shaken());
 }
@@ -139,6 +136,8 @@ TEST_F(ProjectilesTest, AMineWarnsOnceAndAnyContactSetsItOffButOnlyBodiesWithHit
     walker->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
     walker->AddComponent<engine::BoxCollider>();
     PropertyBase* hp = withHitPoints ? walker->AddComponent<PropertyBase>() : nullptr;
+    // The spawner makes one explosion ahead of time at its start.
+    const int explosions = Count("SmallExplosion(Clone)");
     w.Step(3);
     EXPECT_FALSE(mine->activeSelf());
     EXPECT_FALSE(mine->transform().Find("Light")->gameObject().activeSelf());
@@ -146,6 +145,7 @@ TEST_F(ProjectilesTest, AMineWarnsOnceAndAnyContactSetsItOffButOnlyBodiesWithHit
     if (hp) {
       EXPECT_EQ(hp->CurrentHP, 100 - 35);
     }
+    EXPECT_EQ(Count("SmallExplosion(Clone)") - explosions, withHitPoints ? 1 : 0);
     EXPECT_EQ(speaker->played.size(), 1u);
     EXPECT_EQ(relayed->played, std::vector<std::string>{"Weap_explo_large"});
     relayed->played.clear();
@@ -171,6 +171,7 @@ TEST_F(BulletContactTest, ABulletIntoALivingBodyHurtsItAndIsPooledIntoAKilledOne
   BulletCollider* first = Shoot({0, 1, 0}, {10, 0, 0});
   w.Step(20);
   EXPECT_EQ(living->CurrentHP, 91);
+  EXPECT_EQ(Count("Blood(Clone)"), 1);
   EXPECT_FALSE(first->gameObject().activeSelf());
   EXPECT_EQ(factory->PooledCount(), 1);
 
@@ -179,6 +180,7 @@ TEST_F(BulletContactTest, ABulletIntoALivingBodyHurtsItAndIsPooledIntoAKilledOne
   EXPECT_EQ(second, first);
   w.Step(20);
   EXPECT_EQ(frail->CurrentHP, 5 - 9);
+  EXPECT_EQ(Count("Blood(Clone)"), 2);
   EXPECT_TRUE(second->gameObject().activeSelf());
   EXPECT_GT(second->transform().position().x, 2.0f);
   EXPECT_EQ(factory->PooledCount(), 0);

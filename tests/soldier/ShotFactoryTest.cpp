@@ -86,6 +86,33 @@ TEST_F(WeaponsTest, ARayIntoADustSurfaceWithHitPointsLogsTheDustLine) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "9"));
 }
 
+TEST_F(WeaponsTest, ARayRaisesDustBloodOrSparksByTheRawLayerIndexOfWhatItHits) {
+  struct Case {
+    int layer;
+    bool hitPoints;
+    const char* shooter;
+    const char* effect;  // null: none
+  };
+  const Case cases[] = {
+      {LayerMask::Ground, true, "Bullet", "Dust(Clone)"},     {LayerMask::Ground, false, "Bullet", "Dust(Clone)"},
+      {LayerMask::Enemybody, true, "Bullet", "Blood(Clone)"}, {LayerMask::Robotbody, true, "Bullet", "Metal(Clone)"},
+      {LayerMask::Enemybody, false, "Bullet", nullptr},       {LayerMask::Player, true, "Enemybullet", nullptr},
+  };
+  const char* kinds[] = {"Dust(Clone)", "Blood(Clone)", "Metal(Clone)"};
+  for (const Case& c : cases) {
+    engine::GameObject* go =
+        c.hitPoints ? &Target("Thing", {3, 1, 0}, c.layer)->gameObject() : Wall("Thing", {3, 1, 0}, c.layer);
+    w.Step();
+    int before[3];
+    for (int k = 0; k < 3; ++k) before[k] = Count(kinds[k]);
+    EXPECT_GT(factory->CreateRay({0, 1, 0}, {1, 0, 0}, c.shooter, 10, 10, 0.0f), 0.0f);
+    for (int k = 0; k < 3; ++k)
+      EXPECT_EQ(Count(kinds[k]) - before[k], c.effect && std::string(c.effect) == kinds[k] ? 1 : 0)
+          << c.layer << " " << c.hitPoints << " " << kinds[k];
+    engine::DestroyImmediate(go);
+  }
+}
+
 TEST_F(WeaponsTest, ARayHitSoundsTheSurfacesTagOnBodiesAndDustSurfacesOnly) {
   struct Case {
     const char* tag;

@@ -8,6 +8,7 @@
 
 #include "app/RegisterAll.h"
 #include "data/GameMain.h"
+#include "effects/spawner/EffectSystem.h"
 #include "engine/Engine.h"
 #include "engine/testing/TestWorld.h"
 #include "soldier/core/PropertyBase.h"
@@ -43,6 +44,11 @@ class WeaponsTest : public ::testing::Test {
     relayed = host->AddComponent<AudioRecorder>();
     factory->prefabBullet = engine::Resources::Load<engine::Prefab>("weapons/Bullet");
     factory->prefabRPG = engine::Resources::Load<engine::Prefab>("weapons/Rocket");
+    effects = w.Create("EffectSystem")->AddComponent<EffectSystem>();
+    effects->prefabBlood = engine::Resources::Load<engine::Prefab>("weapons/Blood");
+    effects->prefabDust = engine::Resources::Load<engine::Prefab>("weapons/Dust");
+    effects->prefabMetal = engine::Resources::Load<engine::Prefab>("weapons/Metal");
+    effects->SmallRobotExplore = engine::Resources::Load<engine::Prefab>("weapons/SmallExplosion");
     player = w.Create("Player");
     player->SetLayer(engine::LayerMask::Player);
     GameMain::CurrentPlayer = engine::Ref<engine::GameObject>(player);
@@ -71,7 +77,16 @@ class WeaponsTest : public ::testing::Test {
   }
 
   engine::testing::TestWorld w;
+  // Live objects of that name: effects made from the templates are "<template>(Clone)".
+  static int Count(const std::string& name) {
+    int n = 0;
+    for (auto& go : engine::World::Current().objects())
+      if (go->alive() && go->name() == name) ++n;
+    return n;
+  }
+
   BulletSystem* factory = nullptr;
+  EffectSystem* effects = nullptr;
   AudioRecorder* relayed = nullptr;
   engine::GameObject* player = nullptr;
 };
