@@ -4,6 +4,7 @@
 #include "data/ExecutionOrderController.h"
 #include "data/GameMain.h"
 #include "data/LoadingSystem.h"
+#include "data/MissionMgr.h"
 #include "data/PrefabCache.h"
 #include "data/ShowFPS.h"
 #include "data/TestAnimation.h"
@@ -17,4 +18,5 @@ void RegisterDataTypes(engine::Registry& registry) {
   registry.Register<PrefabCache>("PrefabCache");
   registry.Register<ShowFPS>("ShowFPS");
   registry.Register<TestAnimation>("TestAnimation");
+  registry.Register<MissionMgr>("MissionMgr");
 }

@@ -5,6 +5,8 @@
 #include "soldier/animation/AnimationPlayer.h"
 #include "soldier/animation/AnimationPlayerAction.h"
 #include "soldier/camera/CameraContral.h"
+#include "soldier/controller/PlayerContral.h"
+#include "soldier/controller/PlayerProperty.h"
 #include "soldier/core/ContralBase.h"
 #include "soldier/core/PropertyBase.h"
 #include "soldier/projectiles/Bomb.h"
@@ -17,6 +19,13 @@
 #include "soldier/streams/BulletFly.h"
 #include "soldier/streams/BulletFlyEffect.h"
 #include "soldier/streams/Pelwick_PaperFly.h"
+#include "soldier/volumes/AutoAim.h"
+#include "soldier/volumes/DemageCollider.h"
+#include "soldier/volumes/FallTodead.h"
+#include "soldier/volumes/JumpCollider.h"
+#include "soldier/volumes/KickCollider.h"
+#include "soldier/volumes/PlayerEvent.h"
+#include "soldier/volumes/PlayerSupply.h"
 #include "soldier/weapons/BulletEmitter.h"
 #include "soldier/weapons/BulletSystem.h"
 #include "soldier/weapons/GunBase.h"
@@ -77,4 +86,17 @@ void RegisterSoldierTypes(engine::Registry& registry) {
   registry.Register<Pelwick_PaperFly>("Pelwick_PaperFly");
   registry.Register<BulletFly>("BulletFly");
   registry.Register<BulletFlyEffect>("BulletFlyEffect");
+  using Gun = GunSystem::PLAYERGUN;
+  registry.Enum<Gun>({{"GUN1", Gun::GUN1}, {"GUN2", Gun::GUN2}, {"GUN3", Gun::GUN3}});
+  registry.Register<PlayerContral>("PlayerContral");
+  registry.Register<PlayerProperty>("PlayerProperty");
+  registry.Register<JumpCollider>("JumpCollider");
+  registry.Register<KickCollider>("KickCollider");
+  registry.Register<FallTodead>("FallTodead");
+  registry.Register<DemageCollider>("DemageCollider");
+  using Supply = PlayerSupply::TYPE;
+  registry.Enum<Supply>({{"HP", Supply::HP}, {"EXP", Supply::EXP}, {"MONEY", Supply::MONEY}});
+  registry.Register<PlayerSupply>("PlayerSupply");
+  registry.Register<PlayerEvent>("PlayerEvent");
+  registry.Register<AutoAim>("AutoAim");
 }
