@@ -2,10 +2,17 @@
 // end restores, and the self-starting run boost.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Log.h"
 #include "soldier/skills/AttackBuf.h"
 #include "soldier/skills/DoubleBulletBuf.h"
+#include "soldier/skills/GetHPBuf.h"
+#include "soldier/skills/InfiniteBulletBuf.h"
 #include "soldier/skills/MoveSpeedBuf.h"
+#include "soldier/skills/ProtectBuf.h"
+#include "soldier/skills/ShootSpeedBuf.h"
+#include "soldier/skills/WeaponAttackBuf.h"
 #include "tests/soldier/TrooperFixture.h"
 
 namespace trooper_test {
@@ -125,6 +132,70 @@ TEST_F(SkillsTest, TheRunBoostStartsItselfWhenItHasACharge) {
   w.Step(1);
   EXPECT_FALSE(spent->isActive);
   EXPECT_FLOAT_EQ(hero.contral->MoveSpeedRate(), 1.0f);
+}
+
+// Each skill's start and end, run through the countdown; the end restores fixed values,
+// whatever the run changed in between.
+TEST_F(SkillsTest, EachSkillAppliesItsChangeAtTheStartAndRestoresFixedValuesAtTheEnd) {
+  struct Case {
+    const char* name;
+    std::function<BufBase*()> add;
+    std::function<void()> atStart;
+    std::function<void()> meanwhile;
+    std::function<void()> atEnd;
+  };
+  BulletEmitter& gun = *hero.gun;
+  PlayerProperty& hp = *hero.property;
+  const Case cases[] = {
+      {"WeaponAttackBuf",
+       [&] {
+         auto* s = hero.body->AddComponent<WeaponAttackBuf>();
+         s->AttackBounds = 0.5f;
+         return s;
+       },
+       [&] { EXPECT_FLOAT_EQ(gun.AttackBonus, 1.5f); }, [&] { gun.AttackBonus = 4.0f; },
+       [&] { EXPECT_FLOAT_EQ(gun.AttackBonus, 1.0f); }},
+      {"InfiniteBulletBuf", [&] { return hero.body->AddComponent<InfiniteBulletBuf>(); },
+       [&] { EXPECT_EQ(gun.currentAmmo, 65535); }, [&] { gun.currentAmmo = 5; },
+       [&] { EXPECT_EQ(gun.currentAmmo, 30); }},
+      {"GetHPBuf", [&] { return hero.body->AddComponent<GetHPBuf>(); }, [&] { EXPECT_EQ(hp.CurrentHP, hp.MaxHP); },
+       [&] { hp.CurrentHP = 70; }, [&] { EXPECT_EQ(hp.CurrentHP, 70); }},
+      {"ProtectBuf", [&] { return hero.body->AddComponent<ProtectBuf>(); },
+       [&] { EXPECT_NEAR(hp.hitRate, 0.1f, 1e-6f); }, [] {}, [&] { EXPECT_FLOAT_EQ(hp.hitRate, 1.0f); }},
+      {"ShootSpeedBuf",
+       [&] {
+         auto* s = hero.body->AddComponent<ShootSpeedBuf>();
+         s->frequencyRate = 2.0f;
+         s->bulletSpeedRate = 3.0f;
+         return s;
+       },
+       [&] {
+         EXPECT_FLOAT_EQ(gun.frequencyRate, 2.0f);
+         EXPECT_FLOAT_EQ(gun.BulletSpeedRate, 3.0f);
+       },
+       [] {},
+       [&] {
+         EXPECT_FLOAT_EQ(gun.frequencyRate, 1.0f);
+         EXPECT_FLOAT_EQ(gun.BulletSpeedRate, 1.0f);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    hp.CurrentHP = 40;
+    BufBase* skill = c.add();
+    skill->nums = 1;
+    skill->LastTime = 0.2f;
+    skill->CordDownTime = 0.2f;
+    w.Step(1);
+    ASSERT_TRUE(skill->Active());
+    c.atStart();
+    c.meanwhile();
+    w.StepSeconds(0.3f);
+    EXPECT_FALSE(skill->isActive);
+    c.atEnd();
+    engine::DestroyImmediate(skill);
+    hp.CurrentHP = hp.MaxHP;
+  }
 }
 
 }  // namespace
