@@ -93,6 +93,33 @@ TEST_F(ShieldsTest, TheBallIsArmedWithThePlayersFullHitPoints) {
   EXPECT_EQ(skill->protectBall->CurrentHP, 75);
 }
 
+TEST_F(ShieldsTest, TheBallSitsOverThePlayerAndTurnsToTheSideOfEachHit) {
+  EffectSystem* effects = Effects();
+  effects->Effect_Energy = engine::Resources::Load<engine::Prefab>("effects/Effects/Blood");
+  ProtectBallBuf* skill = hero.body->AddComponent<ProtectBallBuf>();
+  skill->nums = 1;
+  w.Step(1);
+  ASSERT_TRUE(skill->protectBall);
+  ASSERT_TRUE(skill->protectBall->Ball);
+  engine::Transform& ball = skill->protectBall->Ball->transform();
+  EXPECT_EQ(ball.parent(), &hero.body->transform());
+  ASSERT_TRUE(skill->Active());
+
+  struct Case {
+    float hitX;
+    float yaw;
+  };
+  for (const Case c : {Case{5.0f, 180.0f}, Case{-5.0f, 0.0f}}) {
+    const glm::vec3 at = hero.body->transform().position();
+    hero.property->LostHp(10, at + glm::vec3(c.hitX, 1.0f, 0.0f));
+    w.Step(1);
+    EXPECT_EQ(hero.property->CurrentHP, 100);
+    EXPECT_NEAR(glm::distance(ball.position(), hero.body->transform().position() + glm::vec3(0, 1, 0)), 0.0f, 1e-4f);
+    EXPECT_TRUE(skill->protectBall->Ball->activeSelf());
+    EXPECT_NEAR(ball.eulerAngles().y, c.yaw, 1e-3f) << "hit at " << c.hitX;
+  }
+}
+
 TEST_F(ShieldsTest, ACarriedShieldBreaksOnTheFirstHitAfterFallingBelowZero) {
   engine::GameObject* shield = w.Create("Shield");
   shield->transform().SetPosition({1.0f, 1.0f, 0.0f});

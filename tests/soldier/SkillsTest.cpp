@@ -46,7 +46,11 @@ TEST_F(SkillsTest, AStartIsRefusedWithoutChargesOrDuringTheCooldownAndChangesNot
   EXPECT_FLOAT_EQ(hero.gun->AttackBonus, 1.0f);
 
   skill->nums = 2;
+  EffectSystem* effects = Effects();
+  effects->BuffLevel1 = engine::Resources::Load<engine::Prefab>("effects/Effects/Blood");
+  const size_t auras = EffectsUnder(hero.body->transform()).size();
   ASSERT_TRUE(skill->Active());
+  EXPECT_EQ(EffectsUnder(hero.body->transform()).size(), auras + 1) << "one aura per start";
   EXPECT_FLOAT_EQ(hero.gun->AttackBonus, 3.0f);
   EXPECT_EQ(skill->nums, 1);
   hero.gun->AttackBonus = 1.0f;
