@@ -5,6 +5,9 @@
 #include "soldier/animation/AnimationPlayer.h"
 #include "soldier/animation/AnimationPlayerAction.h"
 #include "soldier/camera/CameraContral.h"
+#include "soldier/camera/PlayerPause.h"
+#include "soldier/camera/SpriteCamera.h"
+#include "soldier/camera/newCamera.h"
 #include "soldier/controller/PlayerContral.h"
 #include "soldier/controller/PlayerProperty.h"
 #include "soldier/core/ContralBase.h"
@@ -16,6 +19,21 @@
 #include "soldier/projectiles/BulletContral.h"
 #include "soldier/projectiles/LandMine.h"
 #include "soldier/script/WeaponUnitHandle.h"
+#include "soldier/shields/ProtectBall.h"
+#include "soldier/shields/ProtectCloth.h"
+#include "soldier/shields/ProtectEffect.h"
+#include "soldier/shields/ProtectProperty.h"
+#include "soldier/skills/AttackBuf.h"
+#include "soldier/skills/BufBase.h"
+#include "soldier/skills/DoubleBulletBuf.h"
+#include "soldier/skills/GetHPBuf.h"
+#include "soldier/skills/InfiniteBulletBuf.h"
+#include "soldier/skills/MoveSpeedBuf.h"
+#include "soldier/skills/ProtectBallBuf.h"
+#include "soldier/skills/ProtectBuf.h"
+#include "soldier/skills/ProtectClothBuf.h"
+#include "soldier/skills/ShootSpeedBuf.h"
+#include "soldier/skills/WeaponAttackBuf.h"
 #include "soldier/streams/BulletFly.h"
 #include "soldier/streams/BulletFlyEffect.h"
 #include "soldier/streams/Pelwick_PaperFly.h"
@@ -99,4 +117,22 @@ void RegisterSoldierTypes(engine::Registry& registry) {
   registry.Register<PlayerSupply>("PlayerSupply");
   registry.Register<PlayerEvent>("PlayerEvent");
   registry.Register<AutoAim>("AutoAim");
+  registry.Register<ProtectBall>("ProtectBall");
+  registry.Register<ProtectCloth>("ProtectCloth");
+  registry.Register<ProtectEffect>("ProtectEffect");
+  registry.Register<ProtectProperty>("ProtectProperty");
+  registry.Register<BufBase>("BufBase");
+  registry.Register<AttackBuf>("AttackBuf");
+  registry.Register<DoubleBulletBuf>("DoubleBulletBuf");
+  registry.Register<GetHPBuf>("GetHPBuf");
+  registry.Register<InfiniteBulletBuf>("InfiniteBulletBuf");
+  registry.Register<MoveSpeedBuf>("MoveSpeedBuf");
+  registry.Register<ProtectBallBuf>("ProtectBallBuf");
+  registry.Register<ProtectBuf>("ProtectBuf");
+  registry.Register<ProtectClothBuf>("ProtectClothBuf");
+  registry.Register<ShootSpeedBuf>("ShootSpeedBuf");
+  registry.Register<WeaponAttackBuf>("WeaponAttackBuf");
+  registry.Register<PlayerPause>("PlayerPause");
+  registry.Register<SpriteCamera>("SpriteCamera");
+  registry.Register<newCamera>("newCamera");
 }

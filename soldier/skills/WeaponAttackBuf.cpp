@@ -1,0 +1,30 @@
+#include "soldier/skills/WeaponAttackBuf.h"
+
+#include "soldier/controller/PlayerProperty.h"
+
+void WeaponAttackBuf::Start() {
+  BufBase::Start();
+  if (PlayerProperty* property = CurrentPlayerProperty("WeaponAttackBuf")) emitters = property->emitters;
+}
+
+bool WeaponAttackBuf::Active() {
+  if (!BufBase::Active()) return false;
+  for (const auto& emitter : emitters) {
+    if (!emitter) continue;
+    emitter->AttackBonus = AttackBounds + 1.0f;
+  }
+  return true;
+}
+
+void WeaponAttackBuf::Deactive() {
+  for (const auto& emitter : emitters) {
+    if (!emitter) continue;
+    emitter->AttackBonus = 1.0f;
+  }
+}
+
+void WeaponAttackBuf::Reflect(engine::TypeInfo<WeaponAttackBuf>& t) {
+  t.Base<BufBase>()
+      .Field("emitters", &WeaponAttackBuf::emitters, "the player's gun muzzles")
+      .Field("AttackBounds", &WeaponAttackBuf::AttackBounds, "added to the base damage factor 1");
+}

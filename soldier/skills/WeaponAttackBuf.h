@@ -1,0 +1,19 @@
+#pragma once
+// Raises the ray damage of every gun muzzle of the player while it runs (the weapon-skill variant).
+#include <vector>
+
+#include "engine/scene/Object.h"
+#include "soldier/skills/BufBase.h"
+#include "soldier/weapons/BulletEmitter.h"
+
+class WeaponAttackBuf : public BufBase {
+ public:
+  void Start() override;
+  bool Active() override;
+  void Deactive() override;
+
+  static void Reflect(engine::TypeInfo<WeaponAttackBuf>& t);
+
+  std::vector<engine::Ref<BulletEmitter>> emitters;
+  float AttackBounds = 1.0f;
+};
