@@ -15,21 +15,11 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Transform.h"
+#include "soldier/streams/QuadStream.h"
 
 class BulletFlyEffect : public engine::Component {
  public:
-  struct Bullet {
-    glm::vec3 pos{0.0f};
-    float rx = 0.0f, ry = 0.0f, rz = 0.0f;  // Euler angles, degrees
-    float scale = 0.0f;
-    float alpha = 0.0f;
-    float fallSpeed = 0.0f;
-    float rxSpeed = 0.0f, rySpeed = 0.0f, rzSpeed = 0.0f;
-    float xSpeed = 0.0f, ySpeed = 0.0f, zSpeed = 0.0f;
-    float AliveTime = 0.0f;                      // seconds since launch
-    float LuchTime = 0.0f;                       // launch time within the first cycle
-    engine::Color clr = engine::Color::White();  // the alpha is the fade
-  };
+  using Bullet = quad_stream::Particle;
 
   void Awake() override;
   void Update() override;

@@ -19,6 +19,21 @@ namespace quad_stream {
 // for exactly this value.
 inline constexpr float kEndValue = std::numeric_limits<float>::max();
 
+// One quad of the casings and of the particle stream: thrown from the gun, falling and
+// fading over one cycle before it starts over.
+struct Particle {
+  glm::vec3 pos{0.0f};
+  float rx = 0.0f, ry = 0.0f, rz = 0.0f;  // Euler angles, degrees
+  float scale = 0.0f;
+  float alpha = 0.0f;
+  float fallSpeed = 0.0f;
+  float rxSpeed = 0.0f, rySpeed = 0.0f, rzSpeed = 0.0f;
+  float xSpeed = 0.0f, ySpeed = 0.0f, zSpeed = 0.0f;
+  float AliveTime = 0.0f;                      // seconds since it last left the gun
+  float LuchTime = 0.0f;                       // stream-clock time of its first launch
+  engine::Color clr = engine::Color::White();  // the alpha is the fade
+};
+
 // Particle i's four corners: pos - A*a + B*b, pos - A*a - B*b, pos + A*a - B*b, pos + A*a + B*b.
 inline void PutQuad(std::vector<glm::vec3>& points, std::vector<glm::vec2>& uvs, std::vector<engine::Color>& colors,
                     size_t i, glm::vec3 pos, glm::vec3 a, glm::vec3 b, const glm::vec2 (&uv)[4], engine::Color clr) {
