@@ -9,8 +9,15 @@ target_include_directories(project_options INTERFACE ${PROJECT_SOURCE_DIR})
 # Content the build makes (the table streams built from content/tables) lives in the build
 # tree, searched after content/ by every world.
 set(VS_GENERATED_CONTENT_DIR "${PROJECT_BINARY_DIR}/generated-content")
-target_compile_definitions(project_options INTERFACE GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL
-  VS_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VS_GENERATED_CONTENT_DIR="${VS_GENERATED_CONTENT_DIR}")
+target_compile_definitions(project_options INTERFACE GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL)
+
+# vs_source_paths(<target> <file>...): only the few files that locate the source and generated
+# content trees get their absolute paths, so every other object is the same in any checkout and
+# the compiler cache can share it between checkouts.
+function(vs_source_paths target)
+  set_source_files_properties(${ARGN} TARGET_DIRECTORY ${target} PROPERTIES COMPILE_DEFINITIONS
+    "VS_SOURCE_DIR=\"${PROJECT_SOURCE_DIR}\";VS_GENERATED_CONTENT_DIR=\"${VS_GENERATED_CONTENT_DIR}\"")
+endfunction()
 
 # vs_add_folder_library(<target> DEPS ...): one static library per code folder, built from
 # every .cpp below it. New files need no CMake edit.
@@ -25,7 +32,7 @@ function(vs_add_folder_library target)
 endfunction()
 
 # vs_add_test_folder(<name> <dir> DEPS ...): one GoogleTest executable per test folder. Tests find
-# tests/fixtures and content/ through VS_SOURCE_DIR (VS_FIXTURES / VS_CONTENT override it).
+# tests/fixtures and content/ through the engine testing helpers (VS_FIXTURES / VS_CONTENT override them).
 function(vs_add_test_folder name dir)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
