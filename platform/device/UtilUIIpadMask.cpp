@@ -4,7 +4,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
-#include "ui_toolkit/VUITextureManager.h"
+#include "ui_toolkit/sprites/VUITextureManager.h"
 
 namespace {
 

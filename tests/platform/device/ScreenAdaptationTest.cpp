@@ -11,7 +11,7 @@
 #include "platform/device/UtilUIIpadMask.h"
 #include "soldier/Register.h"
 #include "soldier/camera/CameraContral.h"
-#include "ui_toolkit/VUITextureManager.h"
+#include "ui_toolkit/sprites/VUITextureManager.h"
 
 namespace {
 
