@@ -29,7 +29,9 @@ void VUIButtonBase::OnEnable() { UpdateFrame(); }
 void VUIButtonBase::OnDisable() { HideFrame(); }
 
 void VUIButtonBase::Update() {
-  if (fingerId != -1 && VUITouchCancel::Canceled(fingerId)) OnTouchCanceled();
+  if (fingerId == -1) return;
+  if (const std::optional<VUIInput> touch = VUITouchCancel::CanceledTouch(fingerId, transform()))
+    OnTouchCanceled(*touch);
 }
 
 void VUIButtonBase::Reflect(engine::TypeInfo<VUIButtonBase>& t) {

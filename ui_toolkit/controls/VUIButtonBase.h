@@ -34,5 +34,5 @@ class VUIButtonBase : public VUIControlImpl {
     PostEvent(this, eventType, wparam, lparam, nullptr);
   }
   // The device took the captured finger away: no release will come for it.
-  virtual void OnTouchCanceled() { fingerId = -1; }
+  virtual void OnTouchCanceled(const VUIInput& /*touch*/) { fingerId = -1; }
 };
