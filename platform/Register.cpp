@@ -1,5 +1,28 @@
 #include "platform/Register.h"
 
 #include "engine/scene/Registry.h"
+#include "platform/ads/AdUIButton.h"
+#include "platform/ads/MainLoopQueue.h"
+#include "platform/ads/Quickspot3to1Sample.h"
+#include "platform/ads/QuickspotEasy.h"
+#include "platform/ads/sdk/MobileAds.h"
+#include "platform/ads/sdk/SimulatedAdPage.h"
+#include "platform/ads/velmora/VelmoraAdButton.h"
+#include "platform/ads/velmora/VelmoraAds.h"
+#include "platform/ads/velmora/VelmoraTextTip.h"
+#include "platform/ads/velmora/VelmoraWebView.h"
+#include "platform/ads/velmora/VelmoraWebViewWrapper.h"
 
-void RegisterPlatformTypes(engine::Registry& /*registry*/) {}
+void RegisterPlatformTypes(engine::Registry& registry) {
+  registry.Register<AdUIButton>("AdUIButton")
+      .Register<MainLoopQueue>("MainLoopQueue")
+      .Register<MobileAdsSimulator>("MobileAdsSimulator")
+      .Register<Quickspot3to1Sample>("Quickspot3to1Sample")
+      .Register<QuickspotEasy>("QuickspotEasy")
+      .Register<SimulatedAdPage>("SimulatedAdPage")
+      .Register<VelmoraAdButton>("VelmoraAdButton")
+      .Register<Velmora::Plugin::VelmoraAds>("VelmoraAds")
+      .Register<VelmoraTextTip>("VelmoraTextTip")
+      .Register<VelmoraWebView>("VelmoraWebView")
+      .Register<Velmora::Plugin::VelmoraWebViewWrapper>("VelmoraWebViewWrapper");
+}
