@@ -12,8 +12,16 @@
 #include "platform/ads/velmora/VelmoraTextTip.h"
 #include "platform/ads/velmora/VelmoraWebView.h"
 #include "platform/ads/velmora/VelmoraWebViewWrapper.h"
+#include "platform/device/GotTapPointsMono.h"
+#include "platform/device/IpadIphone5Adapter.h"
+#include "platform/device/MyTapjoy.h"
+#include "platform/device/UtilUIIpadMask.h"
 
 void RegisterPlatformTypes(engine::Registry& registry) {
+  registry.Register<GotTapPointsMono>("GotTapPointsMono")
+      .Register<IpadIphone5Adapter>("IpadIphone5Adapter")
+      .Register<MyTapjoy>("MyTapjoy")
+      .Register<UtilUIIpadMask>("UtilUIIpadMask");
   registry.Register<AdUIButton>("AdUIButton")
       .Register<MainLoopQueue>("MainLoopQueue")
       .Register<MobileAdsSimulator>("MobileAdsSimulator")

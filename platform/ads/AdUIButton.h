@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "ui_toolkit/VUIButtonClick.h"
+#include "ui_toolkit/controls/VUIButtonClick.h"
 
 class AdUIButton : public VUIButtonClick {
  public:

@@ -69,7 +69,7 @@ void AndroidAdmobEnginePlugin::OnPreloaded(std::shared_ptr<RewardedAd> ad) {
 }
 
 std::shared_ptr<RewardedAd> AndroidAdmobEnginePlugin::_CreateRewardedAd(const std::string& adUnitId,
-                                                                       OnRewardedLoaded onLoaded) {
+                                                                        OnRewardedLoaded onLoaded) {
   engine::Log::Info(LogTag + "广告视频开始缓存... " + adUnitId);
   auto ad = std::make_shared<RewardedAd>(adUnitId);
   std::weak_ptr<RewardedAd> weak = ad;
@@ -138,14 +138,12 @@ void AndroidAdmobEnginePlugin::Show() {
 }
 
 std::shared_ptr<InterstitialAd> AndroidAdmobEnginePlugin::_CreateInterstitialAd(const std::string& adUnitId,
-                                                                               OnInterstitialLoaded onLoaded) {
+                                                                                OnInterstitialLoaded onLoaded) {
   engine::Log::Info(LogTag + "插入广告开始缓存... " + adUnitId);
   auto ad = std::make_shared<InterstitialAd>(_UnitId);
   std::weak_ptr<InterstitialAd> weak = ad;
   ad->OnAdLoaded = [weak, onLoaded] { onLoaded(weak.lock()); };
-  ad->OnAdFailedToLoad = [](const std::string& message) {
-    engine::Log::Error(LogTag + "插入广告加载失败 " + message);
-  };
+  ad->OnAdFailedToLoad = [](const std::string& message) { engine::Log::Error(LogTag + "插入广告加载失败 " + message); };
   ad->LoadAd(_CreateAdRequest());
   return ad;
 }

@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "platform/ads/AdUIButton.h"
 #include "platform/ads/QuickspotEasy.h"
-#include "ui_toolkit/VUI.h"
-#include "ui_toolkit/VUIInputManager.h"
+#include "ui_toolkit/input/VUI.h"
+#include "ui_toolkit/input/VUIInputManager.h"
 
 void Quickspot3to1Sample::Start() {
   if (button1)

@@ -4,7 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
 #include "platform/ads/AdUIButton.h"
-#include "ui_toolkit/VUI.h"
+#include "ui_toolkit/input/VUI.h"
 
 class Quickspot3to1Sample : public engine::Component {
  public:

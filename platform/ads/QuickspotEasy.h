@@ -41,7 +41,8 @@ class QuickspotEasy : public engine::Component {
 
   static void Reflect(engine::TypeInfo<QuickspotEasy>& t) {
     t.Field("auto_connect", &QuickspotEasy::auto_connect, "initialise when the object starts")
-        .Field("auto_show", &QuickspotEasy::auto_show, "show an interstitial as soon as one is ready after initialising")
+        .Field("auto_show", &QuickspotEasy::auto_show,
+               "show an interstitial as soon as one is ready after initialising")
         .Field("iOSQuickspot3To1Key", &QuickspotEasy::iOSQuickspot3To1Key, "not read on this platform")
         .Field("AndroidAdmobAppId", &QuickspotEasy::AndroidAdmobAppId, "mobile-ads application id (else the setting)")
         .Field("AndroidAdmobAdId", &QuickspotEasy::AndroidAdmobAdId, "interstitial ad unit id (else the setting)")

@@ -13,9 +13,7 @@
 using Velmora::Plugin::VelmoraAds;
 using RequestType = QuickspotEnginePlugin::ENUM_REQUEST_TYPE;
 
-bool HasNoNetwork() {
-  return engine::Application::internetReachability() == engine::NetworkReachability::NotReachable;
-}
+bool HasNoNetwork() { return engine::Application::internetReachability() == engine::NetworkReachability::NotReachable; }
 
 const char* QuickspotEnginePlugin::TypeName(ENUM_REQUEST_TYPE type) {
   switch (type) {

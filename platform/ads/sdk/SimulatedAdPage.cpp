@@ -6,10 +6,10 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "platform/ads/sdk/MobileAds.h"
-#include "ui_toolkit/VUI.h"
-#include "ui_toolkit/VUIButtonClick.h"
-#include "ui_toolkit/VUIInputManager.h"
-#include "ui_toolkit/VUILabel.h"
+#include "ui_toolkit/controls/VUIButtonClick.h"
+#include "ui_toolkit/input/VUI.h"
+#include "ui_toolkit/input/VUIInputManager.h"
+#include "ui_toolkit/text/VUILabel.h"
 
 void SimulatedAdPage::Awake() { gameObject().SetActive(false); }
 

@@ -7,8 +7,8 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
-#include "ui_toolkit/VUIHandler.h"
-#include "ui_toolkit/VUILabel.h"
+#include "ui_toolkit/input/VUIHandler.h"
+#include "ui_toolkit/text/VUILabel.h"
 
 namespace mobile_ads {
 class Ad;

@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "platform/ads/velmora/VelmoraAds.h"
-#include "ui_toolkit/VUILabel.h"
+#include "ui_toolkit/text/VUILabel.h"
 
 VelmoraTextTip* VelmoraTextTip::Instance() {
   if (_Instance) return _Instance.get();

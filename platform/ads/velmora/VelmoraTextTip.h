@@ -9,7 +9,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
-#include "ui_toolkit/VUILabel.h"
+#include "ui_toolkit/text/VUILabel.h"
 
 class VelmoraTextTip : public engine::Component {
  public:
