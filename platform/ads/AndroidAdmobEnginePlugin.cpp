@@ -28,9 +28,15 @@ void AndroidAdmobEnginePlugin::FollowWorld() {
 void AndroidAdmobEnginePlugin::Initialize(const std::string& appKey, const std::string& adKey,
                                           const std::string& rewardedAdKey) {
   FollowWorld();
-  mobile_ads::MobileAds::Initialize(appKey);
   _UnitId = adKey;
   _RewardedUnitId = rewardedAdKey;
+  // An installation without ads settings has no ids: preloading then could only fail, again
+  // and again.
+  if (appKey.empty()) {
+    engine::Log::Warning(LogTag + ": no mobile-ads application id is set; no video is preloaded");
+    return;
+  }
+  mobile_ads::MobileAds::Initialize(appKey);
   CacheRewardedAd();
 }
 

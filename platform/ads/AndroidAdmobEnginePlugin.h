@@ -18,7 +18,7 @@ class AndroidAdmobEnginePlugin {
   static inline const std::string LogTag = "RewardAd";
 
   // Initialises the SDK with the application id, keeps both ad unit ids and starts the
-  // first preload.
+  // first preload; without an application id it only keeps the ids.
   static void Initialize(const std::string& appKey, const std::string& adKey, const std::string& rewardedAdKey);
   // Loads a fresh interstitial (destroying the last one) and shows it once it has loaded.
   static void Show();

@@ -5,15 +5,9 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "platform/ads/PersistentService.h"
 
-MainLoopQueue* MainLoopQueue::Instance() {
-  if (m_instance) return m_instance.get();
-  if (auto* found = engine::FindObjectOfType<MainLoopQueue>()) return (m_instance = found).get();
-  engine::GameObject* host = engine::GameObject::Create("MainLoopQueue");
-  engine::DontDestroyOnLoad(host);
-  m_instance = host->AddComponent<MainLoopQueue>();
-  return m_instance.get();
-}
+MainLoopQueue* MainLoopQueue::Instance() { return PersistentService(m_instance, "MainLoopQueue"); }
 
 void MainLoopQueue::Post(std::function<void()> call, float delaySeconds) {
   MainLoopQueue* q = Instance();

@@ -4,6 +4,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "platform/ads/PersistentService.h"
 #include "platform/ads/AdsSettings.h"
 #include "platform/ads/MainLoopQueue.h"
 #include "platform/ads/sdk/SimulatedAdPage.h"
@@ -93,6 +94,9 @@ bool Ad::Open(std::string& why) {
   m_shown = true;
   const float seconds = m_format == AdFormat::Rewarded ? sdk->script.videoSeconds : sdk->script.interstitialSeconds;
   page->Open(self, seconds, sdk->script.autoClose);
+  Deliver([](Ad& ad) {
+    if (ad.OnAdShown) ad.OnAdShown();
+  });
   return true;
 }
 
@@ -135,14 +139,7 @@ void RewardedAd::OnCountdownEnded() {
 
 }  // namespace mobile_ads
 
-MobileAdsSimulator* MobileAdsSimulator::Instance() {
-  if (m_instance) return m_instance.get();
-  if (auto* found = engine::FindObjectOfType<MobileAdsSimulator>()) return (m_instance = found).get();
-  engine::GameObject* host = engine::GameObject::Create("MobileAdsSimulator");
-  engine::DontDestroyOnLoad(host);
-  m_instance = host->AddComponent<MobileAdsSimulator>();
-  return m_instance.get();
-}
+MobileAdsSimulator* MobileAdsSimulator::Instance() { return PersistentService(m_instance, "MobileAdsSimulator"); }
 
 void MobileAdsSimulator::Awake() {
   script = AdsSettings::Load().sdk;

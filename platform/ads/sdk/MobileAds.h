@@ -64,6 +64,7 @@ class Ad : public std::enable_shared_from_this<Ad> {
 
   std::function<void()> OnAdLoaded;
   std::function<void(const std::string& message)> OnAdFailedToLoad;
+  std::function<void()> OnAdShown;
   std::function<void()> OnAdClosed;
 
  protected:

@@ -4,14 +4,9 @@
 #include "engine/resources/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "platform/ads/PersistentService.h"
 
-VelmoraWebView* VelmoraWebView::Instance() {
-  if (m_instance) return m_instance.get();
-  engine::GameObject* host = engine::GameObject::Create("VelmoraWebView");
-  engine::DontDestroyOnLoad(host);
-  m_instance = host->AddComponent<VelmoraWebView>();
-  return m_instance.get();
-}
+VelmoraWebView* VelmoraWebView::Instance() { return PersistentService(m_instance, "VelmoraWebView"); }
 
 void VelmoraWebView::WebViewLoad(const std::string& url) {
   VelmoraWebView* view = Instance();
