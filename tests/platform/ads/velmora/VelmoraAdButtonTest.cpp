@@ -27,7 +27,7 @@ class VelmoraAdButtonTest : public ads_test::AdsTest {
     return button;
   }
   bool Visible(VelmoraAdButton* button) { return button->uiButton->gameObject().activeInHierarchy(); }
-  void Click() { Tap(*ui, "VUIControl/VelmoraAdButton/Button"); }
+  void Click() { Tap(*ui, "VUIControl/VelmoraAdButton/StoreButton"); }
   const std::vector<std::string>& Opened() { return engine::Application::openedUrls(); }
 
   VUI* ui = nullptr;
