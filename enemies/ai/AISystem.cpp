@@ -35,14 +35,13 @@ AISystem* AISystem::Instance() {
 }
 
 void AISystem::Awake() {
-  ReadScripts();
-  ReadEnemyKinds();
+  if (auto scripts = ManAIListReader::Read()) AddScripts(std::move(*scripts));
+  if (auto kinds = EnemyAIDataReader::Read()) AddEnemyKinds(std::move(*kinds));
 }
 
-void AISystem::ReadScripts() {
-  auto scripts = ManAIListReader::Read();
-  if (!scripts) return;
-  for (ManAIList& script : *scripts) {
+void AISystem::AddScripts(std::vector<ManAIList> scripts) {
+  std::vector<std::string> added;
+  for (ManAIList& script : scripts) {
     if (ManAIHashtable.contains(script.ID)) {
       engine::Log::Error("ManAIList: the script id \"" + script.ID + "\" is repeated; the first is kept");
       continue;
@@ -51,18 +50,18 @@ void AISystem::ReadScripts() {
       engine::Log::Error("ManAIList: the script \"" + script.ID + "\" names an unknown action and is left out");
       continue;
     }
+    added.push_back(script.ID);
     ManAIHashtable.emplace(script.ID, std::move(script));
   }
-  for (const auto& [id, script] : ManAIHashtable)
-    if (!script.NextID.empty() && !ManAIHashtable.contains(script.NextID))
-      engine::Log::Error("ManAIList: the script \"" + id + "\" is followed by the unknown script \"" + script.NextID +
-                         "\"");
+  for (const std::string& id : added) {
+    const std::string& next = ManAIHashtable.at(id).NextID;
+    if (!next.empty() && !ManAIHashtable.contains(next))
+      engine::Log::Error("ManAIList: the script \"" + id + "\" is followed by the unknown script \"" + next + "\"");
+  }
 }
 
-void AISystem::ReadEnemyKinds() {
-  auto kinds = EnemyAIDataReader::Read();
-  if (!kinds) return;
-  for (EnemyAIData& kind : *kinds) {
+void AISystem::AddEnemyKinds(std::vector<EnemyAIData> kinds) {
+  for (EnemyAIData& kind : kinds) {
     if (EnemtAIHashtable.contains(kind.ID)) {
       engine::Log::Error("EnemyAI: the enemy kind \"" + kind.ID + "\" is repeated; the first is kept");
       continue;

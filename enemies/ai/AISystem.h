@@ -5,6 +5,7 @@
 // whatever the AI's script queue and condition queue already hold.
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "data/tables/EnemyAIData.h"
 #include "data/tables/ManAIList.h"
@@ -29,12 +30,13 @@ class AISystem : public engine::Component {
   std::string GenerateNextAction(AIScript* m_AIScript, const std::string& AIName);
   bool HasScript(const std::string& AIName) const { return ManAIHashtable.contains(AIName); }
 
+  // Adds table rows: a repeated id keeps the first, a script naming an unknown action is
+  // left out; both, and a follow-up id the table lacks, are logged.
+  void AddScripts(std::vector<ManAIList> scripts);
+  void AddEnemyKinds(std::vector<EnemyAIData> kinds);
+
   inline static engine::Ref<AISystem> aiSystem;
   std::unordered_map<std::string, ManAIList> ManAIHashtable;
   // Enemy kind as decimal text to the scripts that kind may use; the level composer draws from it.
   std::unordered_map<std::string, EnemyAIData> EnemtAIHashtable;
-
- private:
-  void ReadScripts();
-  void ReadEnemyKinds();
 };
