@@ -2,9 +2,9 @@
 
 #include "engine/Engine.h"
 #include "engine/testing/TestWorld.h"
-#include "ui_toolkit/VUIFont.h"
-#include "ui_toolkit/VUIGeometry.h"
-#include "ui_toolkit/VUILabel.h"
+#include "ui_toolkit/text/VUIFont.h"
+#include "ui_toolkit/text/VUILabel.h"
+#include "ui_toolkit/util/VUIGeometry.h"
 
 namespace {
 

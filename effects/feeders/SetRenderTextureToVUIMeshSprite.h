@@ -7,7 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
-#include "ui_toolkit/VUIMeshSprite.h"
+#include "ui_toolkit/sprites/VUIMeshSprite.h"
 
 class SetRenderTextureToVUIMeshSprite : public engine::Component {
  public:

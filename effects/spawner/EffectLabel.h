@@ -9,7 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
-#include "ui_toolkit/VUILabel.h"
+#include "ui_toolkit/text/VUILabel.h"
 
 class EffectLabel : public engine::Component {
  public:

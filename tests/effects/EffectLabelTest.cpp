@@ -1,7 +1,7 @@
 // The floating number label: its text, its rise and its return to the pool of its kind.
 #include "effects/spawner/EffectLabel.h"
 #include "tests/effects/EffectsFixture.h"
-#include "ui_toolkit/VUILabel.h"
+#include "ui_toolkit/text/VUILabel.h"
 
 using effects_test::EffectsTest;
 using engine::testing::TestWorld;

@@ -10,10 +10,10 @@
 
 #include "engine/Engine.h"
 #include "engine/testing/TestWorld.h"
-#include "ui_toolkit/VUIControlImpl.h"
-#include "ui_toolkit/VUIControlManager.h"
-#include "ui_toolkit/VUIHandler.h"
-#include "ui_toolkit/VUIInputManager.h"
+#include "ui_toolkit/input/VUIControlImpl.h"
+#include "ui_toolkit/input/VUIControlManager.h"
+#include "ui_toolkit/input/VUIHandler.h"
+#include "ui_toolkit/input/VUIInputManager.h"
 
 namespace controls_test {
 
