@@ -3,6 +3,7 @@
 #include "enemies/ai/AIScript.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneSingleton.h"
 #include "engine/scene/World.h"
 
 namespace {
@@ -20,18 +21,7 @@ bool RowsPlayable(const ManAIList& script) {
 }  // namespace
 
 AISystem* AISystem::Instance() {
-  if (aiSystem) return aiSystem.get();
-  if (auto* found = engine::FindObjectOfType<AISystem>()) {
-    aiSystem = found;
-    return found;
-  }
-  engine::GameObject* host = engine::GameObject::Find("AISystem");
-  if (!host) {
-    engine::Log::Info("No AISystem  Sceneling!");
-    return nullptr;
-  }
-  aiSystem = host->AddComponent<AISystem>();
-  return aiSystem.get();
+  return engine::FindOrAddSceneSingleton(aiSystem, "AISystem", "No AISystem  Sceneling!");
 }
 
 void AISystem::Awake() {

@@ -1,22 +1,12 @@
 #include "enemies/ai/EnemySystem.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/SceneSingleton.h"
 #include "engine/scene/World.h"
 #include "soldier/weapons/ActiveTree.h"
 
 EnemySystem* EnemySystem::Instance() {
-  if (enemySystem) return enemySystem.get();
-  if (auto* found = engine::FindObjectOfType<EnemySystem>()) {
-    enemySystem = found;
-    return found;
-  }
-  engine::GameObject* host = engine::GameObject::Find("EnemySystem");
-  if (!host) {
-    engine::Log::Info("No EnemySystem  Sceneling!");
-    return nullptr;
-  }
-  enemySystem = host->AddComponent<EnemySystem>();
-  return enemySystem.get();
+  return engine::FindOrAddSceneSingleton(enemySystem, "EnemySystem", "No EnemySystem  Sceneling!");
 }
 
 // An enemy destroyed while pooled (with its scene) is passed over.
