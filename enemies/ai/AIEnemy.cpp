@@ -130,23 +130,9 @@ void AIEnemy::PlayAction(glm::vec3 direction) {
       contral.SetStateContral(State::RUN);
       contral.SetPlayerOrient(left ? Orient::LEFT : Orient::RIGHT);
       break;
-    case Down::IDLE:
-      contral.SetStateContral(State::IDLE);
-      contral.SetPlayerOrient(Orient::MIDDLE);
-      break;
-    case Down::KNELL:
-      contral.SetStateContral(State::KNEE);
-      contral.SetPlayerOrient(Orient::MIDDLE);
-      break;
     case Down::JUMP:
       contral.SetStateContral(State::JUMP);
       contral.SetFireOrient(left ? Orient::LEFT : Orient::RIGHT);
-      break;
-    case Down::SAT:
-      contral.SetStateContral(State::SAT);
-      break;
-    case Down::SATJUMP:
-      contral.SetStateContral(State::SATJUMP);
       break;
     case Down::DODGE:
       contral.SetStateContral(State::DODGE);
@@ -155,6 +141,7 @@ void AIEnemy::PlayAction(glm::vec3 direction) {
       contral.SetStateContral(State::KICK);
       break;
     default:
+      RequestPosture(event.actionDown);
       break;
   }
   currentContralState = contral.StateContral();
@@ -191,6 +178,21 @@ void AIEnemy::Replay(const ObjectEvent& event) {
     case Down::RUN:
       contral.SetStateContral(State::RUN);
       break;
+    case Down::JUMP:
+      // A step back before the jump; the controller's next step overwrites it.
+      contral.SetStateContral(State::JUMP);
+      contral.SetVelocityX(-5.0f);
+      break;
+    default:
+      RequestPosture(event.actionDown);
+      break;
+  }
+}
+
+// The lower actions that ask the same of the body whether an event starts or replays.
+void AIEnemy::RequestPosture(Down down) {
+  PlayerContral& contral = *m_contral;
+  switch (down) {
     case Down::IDLE:
       contral.SetStateContral(State::IDLE);
       contral.SetPlayerOrient(Orient::MIDDLE);
@@ -198,11 +200,6 @@ void AIEnemy::Replay(const ObjectEvent& event) {
     case Down::KNELL:
       contral.SetStateContral(State::KNEE);
       contral.SetPlayerOrient(Orient::MIDDLE);
-      break;
-    case Down::JUMP:
-      // A step back before the jump; the controller's next step overwrites it.
-      contral.SetStateContral(State::JUMP);
-      contral.SetVelocityX(-5.0f);
       break;
     case Down::SAT:
       contral.SetStateContral(State::SAT);

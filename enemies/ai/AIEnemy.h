@@ -55,5 +55,6 @@ class AIEnemy : public AIScript {
   void Dying(float deltaTime);
   // The replay's requests, shared with the side-less PlayAction.
   void Replay(const ObjectEvent& event);
+  void RequestPosture(AIActionDown down);
   bool killReported_ = false;  // this life's kill has been reported
 };
