@@ -98,7 +98,11 @@ std::shared_ptr<void> LoadShader(const std::filesystem::path& file, const std::s
   std::vector<uint8_t> bytes;
   if (!Resources::ReadFile(file, bytes)) return nullptr;
   std::string name = path.rfind("shaders/", 0) == 0 ? path.substr(8) : path;
-  return std::make_shared<Shader>(name, std::string(bytes.begin(), bytes.end()));
+  std::string source(bytes.begin(), bytes.end());
+  const bool complete = Shader::ExpandIncludes(name, source);
+  auto shader = std::make_shared<Shader>(name, std::move(source));
+  if (!complete) shader->MarkUnsupported();
+  return shader;
 }
 }  // namespace
 

@@ -34,6 +34,12 @@ class Shader {
 
   // Null (logged once) when content/shaders/<name>.glsl does not exist.
   static std::shared_ptr<Shader> Find(const std::string& name);
+  // Replaces every line `#include "Stages/UvVertex"` of a shader file by the text of the
+  // file that name gives Find (content/shaders/Stages/UvVertex.glsl), whose own includes are
+  // expanded in turn. A name is looked up in the content folders only: never an absolute
+  // path, never "..", never a file that lies outside them through a link. False when an
+  // include could not be expanded (each logged, the line dropped).
+  static bool ExpandIncludes(const std::string& shaderName, std::string& source);
 
   const std::string& name() const { return name_; }
   const std::string& source() const { return source_; }

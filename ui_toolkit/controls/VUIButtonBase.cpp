@@ -24,12 +24,30 @@ void VUIButtonBase::ShowFrame() {
   VUIActivation::SetActiveTree(frame.get(), true);
 }
 
+bool VUIButtonBase::TrackTap(const VUIInput& input, bool& tapped) {
+  tapped = false;
+  const bool inside = PtInControl(input.position);
+  if (input.inputType == VUIInputType::Began) {
+    if (!inside) return false;
+    fingerId = input.fingerId;
+    return true;
+  }
+  if (input.fingerId != fingerId) return false;
+  if (input.inputType == VUIInputType::Ended) {
+    fingerId = -1;
+    tapped = inside;
+  }
+  return true;
+}
+
 void VUIButtonBase::Start() { UpdateFrame(); }
 void VUIButtonBase::OnEnable() { UpdateFrame(); }
 void VUIButtonBase::OnDisable() { HideFrame(); }
 
 void VUIButtonBase::Update() {
-  if (fingerId != -1 && VUITouchCancel::Canceled(fingerId)) OnTouchCanceled();
+  if (fingerId == -1) return;
+  if (const std::optional<VUIInput> touch = VUITouchCancel::CanceledTouch(fingerId, transform()))
+    OnTouchCanceled(*touch);
 }
 
 void VUIButtonBase::Reflect(engine::TypeInfo<VUIButtonBase>& t) {

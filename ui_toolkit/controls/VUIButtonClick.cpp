@@ -48,7 +48,7 @@ bool VUIButtonClick::HandleInput(VUIInput input) {
   return false;
 }
 
-void VUIButtonClick::OnTouchCanceled() {
+void VUIButtonClick::OnTouchCanceled(const VUIInput& /*touch*/) {
   fingerId = -1;
   if (!pressed) return;
   pressed = false;

@@ -17,5 +17,5 @@ class VUIButtonClick : public VUIButtonBase {
 
  protected:
   // A pressed button lets go as a release without a click.
-  void OnTouchCanceled() override;
+  void OnTouchCanceled(const VUIInput& touch) override;
 };

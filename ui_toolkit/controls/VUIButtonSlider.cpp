@@ -20,6 +20,14 @@ void VUIButtonSlider::BeginDrag(const VUIInput& input) {
   OnCommand(CommandDown, input);
 }
 
+void VUIButtonSlider::EndDrag(const VUIInput& input) {
+  pressed = false;
+  fingerId = -1;
+  UpdateFrame();
+  Post(CommandUp);
+  OnCommand(CommandUp, input);
+}
+
 bool VUIButtonSlider::HandleInput(VUIInput input) {
   if (disabled) return false;
   if (input.inputType == VUIInputType::Began) {
@@ -29,11 +37,7 @@ bool VUIButtonSlider::HandleInput(VUIInput input) {
   }
   if (input.fingerId != fingerId) return false;
   if (input.inputType == VUIInputType::Ended) {
-    pressed = false;
-    fingerId = -1;
-    UpdateFrame();
-    Post(CommandUp);
-    OnCommand(CommandUp, input);
+    EndDrag(input);
     return true;
   }
   if (input.inputType == VUIInputType::Moved && sliderRect) {
@@ -50,14 +54,7 @@ bool VUIButtonSlider::HandleInput(VUIInput input) {
   return true;
 }
 
-void VUIButtonSlider::OnTouchCanceled() {
-  const VUIInput release{fingerId, VUIInputType::Ended, fingerPosition};
-  pressed = false;
-  fingerId = -1;
-  UpdateFrame();
-  Post(CommandUp);
-  OnCommand(CommandUp, release);
-}
+void VUIButtonSlider::OnTouchCanceled(const VUIInput& touch) { EndDrag(touch); }
 
 void VUIButtonSlider::Reflect(engine::TypeInfo<VUIButtonSlider>& t) {
   t.Base<VUIButtonBase>()

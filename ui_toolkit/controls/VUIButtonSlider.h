@@ -23,8 +23,10 @@ class VUIButtonSlider : public VUIButtonBase {
  protected:
   // Captures the finger and starts a drag from the knob's current place.
   void BeginDrag(const VUIInput& input);
+  // Lets the finger go and reports the release of `input`.
+  void EndDrag(const VUIInput& input);
   // Runs right after each event, with the touch that caused it.
   virtual void OnCommand(int32_t /*eventType*/, const VUIInput& /*input*/) {}
-  // A drag whose finger is gone ends as a release.
-  void OnTouchCanceled() override;
+  // A drag whose finger is gone ends as a release where the finger was.
+  void OnTouchCanceled(const VUIInput& touch) override;
 };

@@ -2,33 +2,19 @@
 
 #include <cmath>
 
+#include "ui_toolkit/gestures/DragFinger.h"
 #include "ui_toolkit/input/VUITouchCancel.h"
 
 bool VUIMove::HandleInput(VUIInput input) {
   const bool inside = PtInControl(input.position);
   if (input.inputType == VUIInputType::Began) {
     if (!inside) return false;
-    if (move) {
-      fingerId = -1;
-      position = glm::vec2(0.0f);
-      move = false;
-      Post(CommandEnd);
-    }
-    fingerId = input.fingerId;
-    position = input.position;
-    move = false;
+    if (drag_finger::LetGo(*this)) Post(CommandEnd);
+    drag_finger::Capture(*this, input);
     return false;
   }
   if (input.fingerId != fingerId) return false;
-  if (input.inputType == VUIInputType::Ended) {
-    const bool wasMoving = move;
-    fingerId = -1;
-    position = glm::vec2(0.0f);
-    move = false;
-    OnReleased(input);
-    if (wasMoving) Post(CommandEnd);
-    return wasMoving;
-  }
+  if (input.inputType == VUIInputType::Ended) return Release(input);
   if (input.inputType != VUIInputType::Moved || !inside) return false;
   const glm::vec2 d = input.position - position;
   if (move) {
@@ -47,14 +33,18 @@ bool VUIMove::HandleInput(VUIInput input) {
   return ConsumesMoveBelowThreshold();
 }
 
-void VUIMove::Update() {
-  // A finger the device took away ends the drag; otherwise the gesture would wait for it.
-  if (fingerId == -1 || !VUITouchCancel::Canceled(fingerId)) return;
-  const bool wasMoving = move;
-  fingerId = -1;
-  position = glm::vec2(0.0f);
-  move = false;
+bool VUIMove::Release(const VUIInput& input) {
+  const bool wasMoving = drag_finger::LetGo(*this);
+  OnReleased(input);
   if (wasMoving) Post(CommandEnd);
+  return wasMoving;
+}
+
+void VUIMove::Update() {
+  // A finger the device took away is released where it was; otherwise the gesture would
+  // wait for it.
+  if (fingerId == -1) return;
+  if (const std::optional<VUIInput> touch = VUITouchCancel::CanceledTouch(fingerId, transform())) Release(*touch);
 }
 
 void VUIMove::Reflect(engine::TypeInfo<VUIMove>& t) {

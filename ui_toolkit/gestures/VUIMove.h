@@ -26,6 +26,9 @@ class VUIMove : public VUIControlImpl {
   void Post(int32_t eventType, float wparam = 0.0f, float lparam = 0.0f) {
     PostEvent(this, eventType, wparam, lparam, nullptr);
   }
+  // Resets the drag on the captured finger's release (or its cancel), then tells OnReleased
+  // and ends a running drag; true when a drag was running.
+  bool Release(const VUIInput& input);
   // After the captured finger's release has reset the drag.
   virtual void OnReleased(const VUIInput& /*input*/) {}
   // After the events of a drag start.

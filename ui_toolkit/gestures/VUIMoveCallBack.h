@@ -1,7 +1,8 @@
 #pragma once
 // A drag that also tells the components of its own object when a drag starts
-// ("OnVUIMoveBegin") and when its finger lifts ("OnVUIMoveEnd"), and lets small moves pass
-// on to the controls behind it. The message argument is the touch as (x, y, finger id).
+// ("OnVUIMoveBegin") and when its finger lifts or the device takes it away ("OnVUIMoveEnd"),
+// and lets small moves pass on to the controls behind it. The message argument is the touch
+// as (x, y, finger id).
 #include "ui_toolkit/gestures/VUIMove.h"
 
 class VUIMoveCallBack : public VUIMove {

@@ -31,11 +31,18 @@ void VUI::SetHandler(VUIHandler* handler) {
   if (vuiControlManager) vuiControlManager->SetHandler(handler);
 }
 
-bool VUI::HandleInput(VUIInput input) {
+std::optional<glm::vec2> VUI::ToUIUnits(glm::vec2 devicePixels) {
   engine::Camera* cam = vuiCamera ? vuiCamera->camera() : nullptr;
-  if (!cam || !vuiControlManager) return false;
-  const glm::vec3 p = cam->ScreenToWorldPoint({input.position.x, input.position.y, cam->nearClipPlane});
-  return vuiControlManager->HandleInput({input.fingerId, input.inputType, {p.x, p.y}});
+  if (!cam) return std::nullopt;
+  const glm::vec3 p = cam->ScreenToWorldPoint({devicePixels.x, devicePixels.y, cam->nearClipPlane});
+  return glm::vec2(p.x, p.y);
+}
+
+bool VUI::HandleInput(VUIInput input) {
+  if (!vuiControlManager) return false;
+  const std::optional<glm::vec2> p = ToUIUnits(input.position);
+  if (!p) return false;
+  return vuiControlManager->HandleInput({input.fingerId, input.inputType, *p});
 }
 
 bool VUI::HandleKeyboard(engine::KeyCode key, float x, float y) {

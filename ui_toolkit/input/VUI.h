@@ -3,6 +3,7 @@
 // control tree ("VUIControl"), converts the frame's touches from device pixels to UI units
 // and hands them to the tree.
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "engine/input/Input.h"
@@ -31,6 +32,8 @@ class VUI : public engine::Component {
   // Converts a device-pixel touch to UI units and offers it to the control tree; true when a
   // control consumed it.
   bool HandleInput(VUIInput input);
+  // A device-pixel point in UI units; nothing while the root has no camera.
+  std::optional<glm::vec2> ToUIUnits(glm::vec2 devicePixels);
   // A key that went down (Began) or up (Ended) this frame, as a touch of finger `key` at the
   // screen point (x, y); false when the key did neither.
   bool HandleKeyboard(engine::KeyCode key, float x, float y);

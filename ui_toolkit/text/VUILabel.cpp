@@ -193,9 +193,10 @@ void VUILabel::Draw() {
 VUIFont* VUILabel::ChooseFont(bool& hd) const {
   VUIFont* sd = font.get();
   VUIFont* big = fontHD.get();
-  VUIFont* chosen = VUI::IsRetina() ? (big ? big : sd) : (sd ? sd : big);
-  hd = chosen != nullptr && chosen == big;
-  return chosen;
+  // The field the font came from decides its scale, not the font itself: one font may sit
+  // in both fields.
+  hd = VUI::IsRetina() ? big != nullptr : sd == nullptr && big != nullptr;
+  return hd ? big : sd;
 }
 
 void VUILabel::Reflect(engine::TypeInfo<VUILabel>& t) {

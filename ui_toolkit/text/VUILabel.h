@@ -97,6 +97,7 @@ class VUILabel : public engine::Component {
   static void Reflect(engine::TypeInfo<VUILabel>& t);
 
  private:
-  // The HD font on retina screens and the SD font elsewhere, each the other's fallback.
+  // The HD font on retina screens and the SD font elsewhere, each the other's fallback;
+  // `hd` tells that the font came from `fontHD` (half scale, double wrap width).
   VUIFont* ChooseFont(bool& hd) const;
 };

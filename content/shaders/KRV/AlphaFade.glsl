@@ -4,17 +4,7 @@
 #pragma zwrite off
 
 #ifdef VERTEX
-layout(location = 0) in vec3 a_position;
-layout(location = 2) in vec2 a_uv;
-layout(location = 4) in vec4 a_color;
-uniform mat4 u_mvp;
-out vec2 v_uv;
-out vec4 v_color;
-void main() {
-  v_uv = a_uv;
-  v_color = a_color;
-  gl_Position = u_mvp * vec4(a_position, 1.0);
-}
+#include "Stages/UvColorVertex"
 #endif
 
 #ifdef FRAGMENT

@@ -182,6 +182,32 @@ TEST_F(Gestures, PinchRunsWhileTwoFingersAreDown) {
   EXPECT_FLOAT_EQ(zoom->distance, 80);
 }
 
+TEST_F(Gestures, CallBackDragSendsItsEndWhenTheDeviceTakesTheFinger) {
+  engine::Registry::Instance().Register<MoveReceiver>("MoveReceiver");
+  auto* move = Add<VUIMoveCallBack>("Icon");
+  move->minX = move->minY = 10;
+  auto* receiver = move->gameObject().AddComponent<MoveReceiver>();
+  struct Case {
+    float lastX;
+    std::vector<std::string> got;
+    std::vector<int32_t> codes;
+  };
+  for (const Case& c : std::vector<Case>{{30, {"begin 2@30", "end 2@30"}, {1, 2, 3}},  // a drag
+                                         {4, {"end 2@4"}, {}}}) {                      // a touch resting on it
+    Clear();
+    receiver->got.clear();
+    w.input().PointerDown(2, {0, 0});
+    w.Step();
+    w.input().PointerMove(2, {c.lastX, 0});
+    w.Step();
+    w.input().PointerCancel(2);
+    w.Step();
+    EXPECT_EQ(move->fingerId, -1);
+    EXPECT_EQ(receiver->got, c.got) << c.lastX;
+    EXPECT_EQ(Codes(), c.codes) << c.lastX;
+  }
+}
+
 TEST_F(Gestures, CancelledFingerEndsThePinch) {
   auto* zoom = Add<VUIZoom>("Zoom", {0, 0, 0}, {400, 400});
   w.input().PointerDown(1, {0, 0});

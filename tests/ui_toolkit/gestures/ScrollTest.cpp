@@ -1,6 +1,8 @@
 // The list scroller: drag threshold, rubber band, borders, inertia, page stops and settling.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/ui_toolkit/ControlsFixture.h"
 #include "ui_toolkit/controls/VUIButtonClick.h"
 #include "ui_toolkit/gestures/VUIScroll.h"
@@ -138,9 +140,22 @@ TEST_F(Scroll, FlickGlidesOnWithInertiaAndStopsAtTheBorder) {
   w.Step();
   EXPECT_LT(scroll->position.x, released);
   Settle();
-  EXPECT_GE(scroll->position.x, scroll->borderXMin);
-  EXPECT_GE(scroll->position.x, scroll->rangeXMin);
   EXPECT_LT(scroll->position.x, released);
+  EXPECT_EQ(Codes().back(), VUIScroll::CommandEnd);
+
+  // A flick hard enough to carry the content far past the range: the glide stops on the
+  // border, and the content settles back to the end of the range.
+  Clear();
+  Drag({0, 0}, {-60, 0}, 6);
+  scroll->moveSpeed = {-6000, 0};
+  Touch(In::Ended, -60, 0);
+  float furthest = scroll->position.x;
+  for (int frame = 0; scroll->scroll && frame < 2000; ++frame) {
+    w.Step();
+    furthest = std::min(furthest, scroll->position.x);
+  }
+  EXPECT_FLOAT_EQ(furthest, scroll->borderXMin);
+  EXPECT_FLOAT_EQ(scroll->position.x, scroll->rangeXMin);
   EXPECT_EQ(Codes().back(), VUIScroll::CommandEnd);
 }
 

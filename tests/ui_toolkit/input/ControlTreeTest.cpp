@@ -152,9 +152,16 @@ TEST_F(ControlTree, BlockSwallowsEveryTouchTypeInsideItsRectangle) {
 }
 
 TEST_F(ControlTree, EventsAreDroppedWithoutAContainerOrAHandler) {
+  // Below a plain object that is no container, though the tree's top is further up.
+  auto* frame = w.Create("Frame");
+  frame->transform().SetParent(&manager->transform());
   auto* orphan = w.CreateWith<Probe>("Orphan");
+  orphan->transform().SetParent(&frame->transform());
   orphan->size = {10, 10};
   EXPECT_TRUE(orphan->HandleInput({0, VUIInputType::Began, {0, 0}}));
+  EXPECT_TRUE(screen->events.empty());
+  EXPECT_EQ(trace, std::vector<std::string>{"Orphan"}) << "no container saw the event";
+  trace.clear();
 
   Add<Probe>("Button", &manager->gameObject(), {0, 0, 0});
   manager->SetHandler(nullptr);

@@ -11,10 +11,13 @@ namespace {
 class Reader : public engine::Component {
  public:
   std::vector<std::vector<VUIInput>> frames;
-  const std::vector<VUIInput>* last = nullptr;
+  // Where the snapshot's touches were stored when this reader got them: a snapshot built
+  // again for a later caller lives in a new array.
+  std::vector<const VUIInput*> storage;
   void Update() override {
-    last = &VUIInputManager::GetInput();
-    frames.push_back(*last);
+    const std::vector<VUIInput>& input = VUIInputManager::GetInput();
+    frames.push_back(input);
+    storage.push_back(input.data());
   }
 };
 
@@ -36,7 +39,8 @@ TEST(VUIInputManager, EveryCallerOfAFrameSharesOneSnapshotInDeviceOrder) {
   w.input().PointerMove(1, {11, 21});
   w.Step();
   ASSERT_EQ(a->frames.size(), 2u);
-  EXPECT_EQ(a->last, b->last);
+  ASSERT_EQ(b->storage.size(), 2u);
+  EXPECT_EQ(a->storage[1], b->storage[1]) << "the device was read again for the second caller";
   ASSERT_EQ(a->frames[1].size(), 2u);
   ASSERT_EQ(b->frames[1].size(), 2u);
   // Finger 0 began later but the device lists it first.

@@ -6,6 +6,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/TestWorld.h"
+#include "ui_toolkit/controls/VUIButtonSliderCallBack.h"
 #include "ui_toolkit/input/VUI.h"
 #include "ui_toolkit/input/VUIControlImpl.h"
 #include "ui_toolkit/input/VUIInputManager.h"
@@ -190,6 +191,34 @@ TEST(VUI, TouchesReachControlsInUiUnitsAndTheHandlerInsideTheSameCall) {
   w.Step();
   ASSERT_EQ(screen->events.size(), 2u);
   EXPECT_EQ(screen->events[1].control, "Cover");
+}
+
+TEST(VUI, ACancelledDragEndsWhereTheFingerWasInUiUnits) {
+  engine::testing::TestWorld w(ScreenOf(960, 640));
+  VUI* ui = MakeRoot(w, true);
+  auto* go = engine::GameObject::Create("Knob");
+  go->transform().SetParent(&ui->vuiControlManager->transform(), false);
+  go->transform().SetLocalPosition({100, 50, 0});
+  auto* knob = go->AddComponent<VUIButtonSliderCallBack>();
+  knob->size = {20, 20};
+  std::vector<VUIInput> ends;
+  knob->end_delegate = [&](VUIInput in) { ends.push_back(in); };
+  w.CreateWith<PadScreen>("Screen");
+  w.Step();
+
+  w.input().PointerDown(2, {680, 420});  // (100.25, 49.75) in UI units
+  w.Step();
+  w.input().PointerMove(2, {700, 400});  // (110.25, 39.75)
+  w.Step();
+  w.input().PointerCancel(2);
+  w.Step();
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0].fingerId, 2);
+  EXPECT_EQ(ends[0].inputType, VUIInputType::Ended);
+  EXPECT_NEAR(ends[0].position.x, 110.25f, 1e-3);
+  EXPECT_NEAR(ends[0].position.y, 39.75f, 1e-3);
+  EXPECT_FALSE(knob->pressed);
+  EXPECT_EQ(knob->fingerId, -1);
 }
 
 TEST(VUI, KeyboardPseudoTouchUsesTheKeyCodeAsFinger) {

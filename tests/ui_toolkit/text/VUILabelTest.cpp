@@ -144,6 +144,29 @@ TEST_F(VUILabelTest, RetinaScreensUseTheHDFontAtHalfScaleAndDoubleWrapWidth) {
   EXPECT_FLOAT_EQ(label->Bounds().size().x, 18.0f) << "the SD font again";
 }
 
+TEST_F(VUILabelTest, TheScreenAndTheFieldAFontCameFromDecideItsScale) {
+  struct Case {
+    int width, height;
+    bool sd, hd;  // which fields hold the one font
+    float printedWidth;
+    const char* wrapped;
+  };
+  label->SetText("aaa bbb");
+  label->maxLineWidth = 15;
+  for (const Case& c : std::vector<Case>{{480, 320, true, true, 18, "a\naa\nb\nbb"},
+                                         {960, 640, true, true, 14, "aaa\nbbb"},
+                                         {480, 320, false, true, 14, "aaa\nbbb"},
+                                         {960, 640, true, false, 18, "a\naa\nb\nbb"}}) {
+    engine::Screen::SetResolution(c.width, c.height);
+    label->font = c.sd ? font : nullptr;
+    label->fontHD = c.hd ? font : nullptr;
+    label->SetHasChanged(true);
+    w.Step();
+    EXPECT_EQ(label->ProcessedText(), c.wrapped) << c.width << " " << c.sd << c.hd;
+    EXPECT_FLOAT_EQ(label->Bounds().size().x, c.printedWidth) << c.width << " " << c.sd << c.hd;
+  }
+}
+
 TEST_F(VUILabelTest, WithoutAUsableFontNothingIsPrinted) {
   engine::LogCapture log;
   label->font = nullptr;
