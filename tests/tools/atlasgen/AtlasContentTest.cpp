@@ -5,8 +5,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,6 +15,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/TestWorld.h"
+#include "tests/tools/ContentFiles.h"
 #include "tools/atlasgen/Description.h"
 #include "ui_toolkit/sprites/VUITexture.h"
 
@@ -25,10 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using engine::testing::TestWorld;
 
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using content_tests::ReadText;
 
 struct Expected {
   int width, height;

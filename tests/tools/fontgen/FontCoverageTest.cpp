@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
@@ -15,6 +13,7 @@
 
 #include "engine/scene/World.h"
 #include "engine/testing/TestWorld.h"
+#include "tests/tools/ContentFiles.h"
 #include "ui_toolkit/text/BMFont.h"
 #include "ui_toolkit/text/BMFontReader.h"
 
@@ -22,10 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using content_tests::ReadText;
 
 // Text and where it was found.
 using Texts = std::vector<std::pair<std::string, std::string>>;

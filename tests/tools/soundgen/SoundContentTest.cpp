@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -28,6 +26,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/testing/TestWorld.h"
 #include "soldier/weapons/BulletEmitter.h"
+#include "tests/tools/ContentFiles.h"
 #include "tools/soundgen/Recipe.h"
 
 namespace {
@@ -35,10 +34,7 @@ namespace {
 namespace fs = std::filesystem;
 using engine::testing::TestWorld;
 
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using content_tests::ReadText;
 
 fs::path SourceRoot() { return TestWorld::ContentDir().parent_path(); }
 
