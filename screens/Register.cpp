@@ -16,7 +16,8 @@ void RegisterScreensTypes(engine::Registry& registry) {
   registry.Register<UtilUIUpdateAttribute>("UtilUIUpdateAttribute");
 
   using PromptMode = UtilUILevelPrompt::Mode;
-  registry.Enum<PromptMode>({{"Time", PromptMode::Time}, {"Score", PromptMode::Score}, {"Distance", PromptMode::Distance}});
+  registry.Enum<PromptMode>(
+      {{"Time", PromptMode::Time}, {"Score", PromptMode::Score}, {"Distance", PromptMode::Distance}});
   registry.Register<UtilUILevelBloodBar>("UtilUILevelBloodBar");
   registry.Register<UtilUILevelItems>("UtilUILevelItems");
   registry.Register<UtilUILevelMap>("UtilUILevelMap");

@@ -16,7 +16,7 @@ void JumpToLoading::Update() {
   if (!isActive) return;
   const float dt = engine::Time::deltaTime();
   if (uiLevel && uiLevel->m_block) SetActiveRecursively(*uiLevel->m_block, true);
-  // Only the first counting frame is shorter than the time counted so far.
+  // Only in the first counting frame has less than this frame's time been counted.
   if (Current < dt && DataCenter::State().GetLevelInfo()->pass && uiLevel) uiLevel->ShowMissionComplete();
   Current += dt;
   if (Current > LastTime) {

@@ -7,12 +7,6 @@
 #include "levels/mission/JumpToLoading.h"
 #include "screens/frame/ScreenTools.h"
 
-namespace {
-
-AudioSystem_KRV* Relay() { return AudioSystem_KRV::Instance(); }
-
-}  // namespace
-
 void UtilUILevelBloodBar::Start() {
   engine::GameObject* player = GameMain::CurrentPlayer.get();
   playerProperty = player ? player->GetComponent<PlayerProperty>() : nullptr;
@@ -43,14 +37,14 @@ void UtilUILevelBloodBar::UpdateHeart() {
 
 void UtilUILevelBloodBar::Hurt() {
   changeColor->Open();
-  if (AudioSystem_KRV* relay = Relay()) relay->PlayAudio_KRV(kHurtSound);
+  if (AudioSystem_KRV* relay = AudioSystem_KRV::Instance()) relay->PlayAudio_KRV(kHurtSound);
   if (!m_onHitCover) return;
   SetActiveRecursively(*m_onHitCover, true);
   if (auto* clips = m_onHitCover->GetComponent<engine::Animation>()) clips->Play();
 }
 
 void UtilUILevelBloodBar::Die() {
-  if (AudioSystem_KRV* relay = Relay()) {
+  if (AudioSystem_KRV* relay = AudioSystem_KRV::Instance()) {
     relay->StopAudio_KRV(kHurtSound);
     relay->PlayAudio_KRV(kDeathSound);
   }

@@ -31,9 +31,8 @@ void UtilUILevelItems::Awake() {
                        "; its item slots stay empty");
     return;
   }
-  const std::array<std::pair<const std::string*, std::string*>, 3> slots{{{&equip->item01, &m_item01IconName},
-                                                                          {&equip->item02, &m_item02IconName},
-                                                                          {&equip->item03, &m_item03IconName}}};
+  const std::array<std::pair<const std::string*, std::string*>, 3> slots{
+      {{&equip->item01, &m_item01IconName}, {&equip->item02, &m_item02IconName}, {&equip->item03, &m_item03IconName}}};
   for (const auto& [item, iconName] : slots) {
     if (item->empty()) continue;
     *iconName = IconOf(*item);

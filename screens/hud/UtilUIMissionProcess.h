@@ -2,9 +2,8 @@
 // The mission progress bar: markers for the player, the boss and the end of the stretch,
 // placed along a bar of LengthBK UI units that spans the world x range Range.
 #include <cstdint>
-#include <vector>
-
 #include <glm/vec2.hpp>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -16,7 +15,7 @@ class UtilUIMissionProcess : public engine::Component {
   engine::Ref<engine::GameObject> PlayerPoint;
   engine::Ref<engine::GameObject> BossPoint;
   engine::Ref<engine::GameObject> EndPoint;
-  int32_t LengthBK = 120;     // the bar's length in UI units
+  int32_t LengthBK = 120;         // the bar's length in UI units
   glm::vec2 Range{0.0f, 200.0f};  // the world x range the bar spans
 
   // Called by the level's composer once it set Range: the boss marker in the boss modes,

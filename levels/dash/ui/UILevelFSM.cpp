@@ -20,4 +20,3 @@ void UILevelFSM::OnDestroy() {
   m_state = nullptr;
   preState = nullptr;
 }
-

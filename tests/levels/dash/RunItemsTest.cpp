@@ -21,12 +21,15 @@ struct Case {
 
 TEST(RunItems, UseUpTheOneRunGoodsOnly) {
   engine::testing::TestWorld w;
-  for (const Case& c : {Case{"the one-run gun goes back to the standard one", {1002, 1003, 1006}, {1008, 0, 1006},
-                             true, {"1002", "1003"}},
-                        Case{"an item in both slots leaves slot 2 only", {1008, 1003, 1003}, {1008, 0, 1003}, false,
-                             {"1003"}},
-                        Case{"an item in slot 3 only", {1007, 1005, 1004}, {1007, 1005, 0}, false, {"1004"}},
-                        Case{"lasting goods stay", {1007, 1001, 1006}, {1007, 1001, 1006}, false, {}}}) {
+  for (const Case& c :
+       {Case{"the one-run gun goes back to the standard one",
+             {1002, 1003, 1006},
+             {1008, 0, 1006},
+             true,
+             {"1002", "1003"}},
+        Case{"an item in both slots leaves slot 2 only", {1008, 1003, 1003}, {1008, 0, 1003}, false, {"1003"}},
+        Case{"an item in slot 3 only", {1007, 1005, 1004}, {1007, 1005, 0}, false, {"1004"}},
+        Case{"lasting goods stay", {1007, 1001, 1006}, {1007, 1001, 1006}, false, {}}}) {
     DataCenter::Reset();
     DataSave& save = DataCenter::Save();
     save.SetWeapon01ID(c.before.one);

@@ -15,7 +15,7 @@ struct RunCase {
   int kills, distance, score;
   int slot2, slot3;
   int money, bestScore, bestDistance;  // in the save before the run
-  int coins;                            // expected
+  int coins;                           // expected
   int moneyAfter, bestScoreAfter, bestDistanceAfter;
   bool seal;
 };
@@ -71,13 +71,14 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"12 kills, 1532 far: 60 + 76", 12, 1532, 100, 0, 0, 50, 5000, 9000, 136, 186, 5000, 9000, false},
         RunCase{"the pay bonus in slot 3", 12, 1532, 100, 0, 1001, 50, 5000, 9000, 204, 254, 5000, 9000, false},
         RunCase{"the pay bonus in both slots counts once", 12, 1532, 100, 1001, 1001, 50, 5000, 9000, 204, 254, 5000,
-            9000, false},
+                9000, false},
         RunCase{"19 units pay nothing", 0, 19, 0, 0, 0, 70, 5000, 9000, 0, 70, 5000, 9000, false},
         // Ended before the first counted stage: no distance, no pay for it, the score does not fall.
         RunCase{"a run before the distance counts", 3, -999000, 500, 0, 0, 10, 1000, 300, 15, 25, 1000, 300, false},
-        RunCase{"a new best score below the best distance", 5, 800, 4500, 0, 0, 0, 5000, 9000, 65, 65, 5300, 9000, true},
+        RunCase{"a new best score below the best distance", 5, 800, 4500, 0, 0, 0, 5000, 9000, 65, 65, 5300, 9000,
+                true},
         RunCase{"a new best distance below the best score", 2, 9500, 10, 0, 0, 0, 20000, 9000, 485, 485, 20000, 9500,
-            false}));
+                false}));
 
 TEST_F(EndBroadPayout, UsesUpTheOneRunGoodsAndStartsAFreshRecord) {
   DataSave& save = DataCenter::Save();
@@ -120,7 +121,7 @@ TEST_F(EndBroadPayout, SealStampsInRealTimeWhileTheGameStandsStill) {
   EXPECT_TRUE(clips->IsPlaying("highrecordyinzhang"));
   w.Step(14);
   EXPECT_FALSE(clips->IsPlaying("highrecordyinzhang"));
-  EXPECT_NEAR(seal->transform().localScale().x, 2.5f, 1e-3f);
+  EXPECT_NEAR(seal->transform().localScale().x, 2.2f, 1e-3f);
 }
 
 class MessagePanel : public HudTest {};

@@ -19,8 +19,10 @@ TEST_F(HudPicture, HudDrawsOverTheRunFrame) {
   LoadRun();
   Player()->MaxHP = 5;
   Player()->CurrentHP = 5;
-  Start();
+  // The picture is the run, not the fade-in: the fade ends in the next frame.
   w.Step();
+  VUIFade().fadeInTime = 0.0f;
+  w.Step(2);
   screens_test::ScreenPicture pic(w);
   EXPECT_GT(pic.LitShare(), 0.5) << "the sky and the ground fill the frame";
 

@@ -132,10 +132,10 @@ TEST_F(HudWidgets, PromptInAMissionShowsWhatItsModeSays) {
     int wave, score, distance;
     const char* shown;
   };
-  for (const Case& c : {Case{UtilUILevelPrompt::Mode::Time, 3, 0, 0, "17/20"},
-                        Case{UtilUILevelPrompt::Mode::Score, 0, 250, 0, "250"},
-                        Case{UtilUILevelPrompt::Mode::Distance, 0, 0, 0, "0M"},
-                        Case{UtilUILevelPrompt::Mode::Distance, 0, 0, 77, "77M"}}) {
+  for (const Case& c :
+       {Case{UtilUILevelPrompt::Mode::Time, 3, 0, 0, "17/20"}, Case{UtilUILevelPrompt::Mode::Score, 0, 250, 0, "250"},
+        Case{UtilUILevelPrompt::Mode::Distance, 0, 0, 0, "0M"},
+        Case{UtilUILevelPrompt::Mode::Distance, 0, 0, 77, "77M"}}) {
     prompt->mode = c.mode;
     run.wave = c.wave;
     run.Score = c.score;
