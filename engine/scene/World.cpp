@@ -93,7 +93,13 @@ World::~World() {
     GameObject* go = objects_[i].get();
     if (go->alive() && !go->transform().parent()) DestroyObjectNow(*go);
   }
-  systems_.clear();
+  // Each system leaves the list before it is destroyed, in creation order: a system's
+  // teardown may look up the others (a render target asks for the render system), and must
+  // never meet one that is already gone.
+  while (!systems_.empty()) {
+    std::unique_ptr<EngineSystem> system = std::move(systems_.front());
+    systems_.erase(systems_.begin());
+  }
   objects_.clear();
   g_current = previous_;
 }
