@@ -52,32 +52,32 @@ TEST_F(ShieldsTest, AnArmedShieldGivesEachLossBackAndPaysForIt) {
   EXPECT_EQ(hero.property->CurrentHP, 90);
 }
 
-TEST_F(ShieldsTest, ArmingLateGivesNothingBackForLossesBeforeIt) {
+TEST_F(ShieldsTest, ArmingLateGivesBackAShareOfWhatWasLostSinceTheShieldLastLooked) {
   ProtectClothBuf* skill = Cloth(100);
   hero.property->LostHp(30);
   w.Step(1);
-  ASSERT_EQ(hero.property->CurrentHP, 70);
+  ASSERT_EQ(hero.property->CurrentHP, 70) << "an unarmed shield gave something back";
   ASSERT_TRUE(skill->Active());
   w.Step(1);
-  EXPECT_EQ(hero.property->CurrentHP, 70);
-  EXPECT_EQ(skill->protectCloth->CurrentHP, 100);
+  EXPECT_EQ(hero.property->CurrentHP, 100) << "the loss before arming, given back on the first late pass";
+  EXPECT_EQ(skill->protectCloth->CurrentHP, 70);
 
-  // Used up below 0, then the player is hurt while it is unarmed; re-arming starts afresh.
+  // Used up below 0, then the player is hurt while it is unarmed; re-arming gives that back.
   hero.property->LostHp(60);
   w.Step(1);
-  EXPECT_EQ(hero.property->CurrentHP, 70);
-  EXPECT_EQ(skill->protectCloth->CurrentHP, 40);
+  EXPECT_EQ(hero.property->CurrentHP, 100);
+  EXPECT_EQ(skill->protectCloth->CurrentHP, 10);
   hero.property->LostHp(50);
   w.Step(1);
-  EXPECT_EQ(skill->protectCloth->CurrentHP, -10);
+  EXPECT_EQ(skill->protectCloth->CurrentHP, -40);
   hero.property->LostHp(20);
   w.Step(1);
-  EXPECT_EQ(hero.property->CurrentHP, 50) << "an unarmed shield gave something back";
+  EXPECT_EQ(hero.property->CurrentHP, 80) << "an unarmed shield gave something back";
   w.StepSeconds(0.2f);
   ASSERT_TRUE(skill->Active());
   w.Step(1);
-  EXPECT_EQ(hero.property->CurrentHP, 50);
-  EXPECT_EQ(skill->protectCloth->CurrentHP, 100);
+  EXPECT_EQ(hero.property->CurrentHP, 100);
+  EXPECT_EQ(skill->protectCloth->CurrentHP, 80);
 }
 
 TEST_F(ShieldsTest, TheBallIsArmedWithThePlayersFullHitPoints) {
