@@ -50,7 +50,7 @@ TEST_F(Options, SlidersStartAtTheSavedMusicAndSound) {
   EXPECT_NEAR(FillWidth("BarMusic"), 0.3f * kTravel, 1e-3);
   EXPECT_NEAR(KnobRate("BarSound"), 0.8f, 1e-4);
   EXPECT_NEAR(FillWidth("BarSound"), 0.8f * kTravel, 1e-3);
-  EXPECT_NEAR(KnobRate("BarJoystick"), 0.5f, 1e-4);  // where the scene puts it, whatever the save says
+  EXPECT_NEAR(KnobRate("BarJoystick"), 1.0f, 1e-4);  // where the scene puts it, whatever the save says
 }
 
 TEST_F(Options, DraggingAKnobSetsTheOptionAndTheVolumeAndReleaseSavesIt) {
@@ -107,8 +107,8 @@ TEST_F(Options, PressingAKnobDoesNothingButLightTheFill) {
 TEST_F(Options, JoystickKnobClicksAtEveryStepAndSavesOnRelease) {
   OpenOptions();
   engine::LogCapture log;
-  Drag(kJoystickKnob, {-37, 0}, 4);  // 0.26875
-  EXPECT_EQ(DataCenter::Save().GetOptionJoystick(), 26);
+  Drag(kJoystickKnob, {-37, 0}, 4);  // from the right end to 0.76875
+  EXPECT_EQ(DataCenter::Save().GetOptionJoystick(), 76);
   EXPECT_EQ(sounds, std::vector<std::string>(5, "Meu_Button_Click"));  // four moves and the release
   EXPECT_EQ(log.Count("Save Save.xml"), 1);
 }
