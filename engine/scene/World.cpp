@@ -93,12 +93,12 @@ World::~World() {
     GameObject* go = objects_[i].get();
     if (go->alive() && !go->transform().parent()) DestroyObjectNow(*go);
   }
-  // Each system leaves the list before it is destroyed, in creation order: a system's
-  // teardown may look up the others (a render target asks for the render system), and must
-  // never meet one that is already gone.
+  // One at a time, in the order they were added: while a system goes (the renderer's render
+  // textures ask the world for it), the list holds only systems that still exist.
   while (!systems_.empty()) {
-    std::unique_ptr<EngineSystem> system = std::move(systems_.front());
+    std::unique_ptr<EngineSystem> leaving = std::move(systems_.front());
     systems_.erase(systems_.begin());
+    leaving.reset();
   }
   objects_.clear();
   g_current = previous_;
