@@ -23,18 +23,25 @@ TEST_F(HudPicture, HudDrawsOverTheRunFrame) {
   w.Step();
   VUIFade().fadeInTime = 0.0f;
   w.Step(2);
-  screens_test::ScreenPicture pic(w);
+  const screens_test::ScreenPicture pic(w);
   EXPECT_GT(pic.LitShare(), 0.5) << "the sky and the ground fill the frame";
 
-  // The soldier stands out of the sky around his chest.
+  // Everything that should be drawn goes away for a second picture, which must differ there.
   auto* camera = engine::GameObject::Find("Main Camera")->GetComponent<engine::Camera>();
-  const glm::vec3 chest = camera->WorldToScreenPoint(engine::GameObject::Find("Player")->transform().position() +
-                                                     glm::vec3(0.0f, 1.5f, 0.0f));
-  EXPECT_GE(pic.ColoursAround({chest.x + 20.0f, chest.y}, 24), 2u) << "no soldier against the sky";
-
-  for (const char* drawn : {"VUIControl/BloodBar/Hearts/Heart0", "VUIControl/Prompt", "VUIControl/WeaponsChange/Ammo",
-                            "VUIControl/Skill", "VUIControl/WeaponsChange/Icon"})
-    EXPECT_GE(pic.ColoursAround(ScreenPointOf(drawn), 10), 4u) << drawn << " is not drawn";
+  engine::GameObject* soldier = engine::GameObject::Find("Player");
+  const glm::vec3 chest = camera->WorldToScreenPoint(soldier->transform().position() + glm::vec3(0.0f, 1.5f, 0.0f));
+  const std::vector<std::string> drawn{"VUIControl/BloodBar/Hearts/Heart0", "VUIControl/Prompt",
+                                       "VUIControl/WeaponsChange/Ammo", "VUIControl/WeaponsChange/Icon",
+                                       "VUIControl/Skill"};
+  std::vector<glm::vec2> points;
+  for (const std::string& path : drawn) points.push_back(ScreenPointOf(path));
+  for (const std::string& path : drawn) UI(path)->SetActive(false);
+  soldier->transform().Find("Look")->gameObject().SetActive(false);
+  w.Step();
+  const screens_test::ScreenPicture without(w);
+  EXPECT_GT(without.DifferingAround(pic, {chest.x, chest.y}, 6), 60) << "no soldier against the sky";
+  for (size_t i = 0; i < drawn.size(); ++i)
+    EXPECT_GT(without.DifferingAround(pic, points[i], 6), 40) << drawn[i] << " is not drawn";
 }
 
 }  // namespace
