@@ -58,7 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
                            0.4f,
                            {"VUIControl/Panel/BarMusic/ButtonMusic", "VUIControl/Panel/Support", "VUIControl/Back",
                             "VUIControl/Attribute/MenuBar/Function", "VUIControl/Attribute/StatusBar/CrystalText"}},
-                      Shot{"CreditsAndHelp", 0.4f, {"VUIControl/Panel/Credits/Title", "VUIControl/Back"}}),
+                      Shot{"CreditsAndHelp", 0.4f, {"VUIControl/Panel/Credits/Title", "VUIControl/Back"}},
+                      Shot{"IAP",
+                           0.4f,
+                           {"VUIControl/Crystal/Crystal01/Buy", "VUIControl/Crystal/Crystal08/Icon",
+                            "VUIControl/Crystal/Crystal05/Amount", "VUIControl/Crystal/GoToCoin", "VUIControl/Back"}}),
     [](const ::testing::TestParamInfo<Shot>& shot) { return std::string(shot.param.scene); });
 
 }  // namespace
