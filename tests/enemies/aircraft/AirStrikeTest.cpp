@@ -24,31 +24,24 @@ TEST_F(AirStrikeTest, AFlyThroughStartsFromAStandstillAndIsRemovedPastItsExit) {
   };
   for (const PassCase& c : cases) {
     SCOPED_TRACE(c.what);
-    engine::Ref<engine::GameObject> root(Place("AttackHelicopter", {c.placedAtX, 0.0f, 14.7f}));
-    HelicopterContral* mover = MoverOf(root.get());
-    engine::Ref<engine::GameObject> body(&mover->gameObject());
+    engine::GameObject* root = Place("AttackHelicopter", {c.placedAtX, 0.0f, 14.7f});
+    HelicopterContral* mover = MoverOf(root);
     w.Step(2);
     EXPECT_EQ(mover->state, Mover::ACC);
     EXPECT_LT(mover->velocity().x, 0.0f);
     EXPECT_GT(mover->velocity().x, -1.0f);
 
-    float lastX = 0.0f;
-    const float took = StepUntil(
-        [&] {
-          if (body) lastX = body->transform().position().x;
-          return !root;
-        },
-        30.0f);
-    ASSERT_GT(took, 0.0f);
-    EXPECT_NEAR(lastX, c.removedNearX, 0.3f);
+    const Removal removal = StepUntilRemoved(root, 30.0f);
+    ASSERT_GT(removal.after, 0.0f);
+    EXPECT_NEAR(removal.lastAt.x, c.removedNearX, 0.3f);
   }
 }
 
 // The bomber flies from depth 14.7 towards the camera 10 units above the lane; the hero
 // stands on the lane at the origin.
 TEST_F(AirStrikeTest, ABombRunReleasesItsBombsOneFallTimeBeforeTheLaneAndTheyComeDownOnIt) {
-  engine::Ref<engine::GameObject> root(Place("BomberHelicopter", {0.0f, 0.0f, 14.7f}));
-  HelicopterContral* mover = MoverOf(root.get());
+  engine::GameObject* root = Place("BomberHelicopter", {0.0f, 0.0f, 14.7f});
+  HelicopterContral* mover = MoverOf(root);
   auto* ai = mover->GetComponent<AIHelicopter>();
   std::vector<engine::Ref<engine::GameObject>> bombs(mover->Missiles.begin(), mover->Missiles.end());
   engine::LogCapture log;
@@ -101,16 +94,9 @@ TEST_F(AirStrikeTest, ABombRunReleasesItsBombsOneFallTimeBeforeTheLaneAndTheyCom
   }
   EXPECT_LT(HeroHp(), hp);
 
-  engine::Ref<engine::GameObject> body(&mover->gameObject());
-  float lastZ = 0.0f;
-  ASSERT_GT(StepUntil(
-                [&] {
-                  if (body) lastZ = body->transform().position().z;
-                  return !root;
-                },
-                10.0f),
-            0.0f);
-  EXPECT_NEAR(lastZ, AIHelicopter::kBombRunExitZ, 0.15f);
+  const Removal removal = StepUntilRemoved(root, 10.0f);
+  ASSERT_GT(removal.after, 0.0f);
+  EXPECT_NEAR(removal.lastAt.z, AIHelicopter::kBombRunExitZ, 0.15f);
 }
 
 }  // namespace

@@ -52,6 +52,22 @@ class AircraftTest : public enemy_test::InfantryTest {
     }
     return elapsed;
   }
+  struct Removal {
+    float after = -1.0f;     // seconds until the template's root was gone; -1 when it stays
+    glm::vec3 lastAt{0.0f};  // where the helicopter was in its last frame
+  };
+  Removal StepUntilRemoved(engine::GameObject* root, float limitSeconds) {
+    engine::Ref<engine::GameObject> holder(root);
+    engine::Ref<engine::GameObject> body(&MoverOf(root)->gameObject());
+    Removal removal;
+    removal.after = StepUntil(
+        [&] {
+          if (body) removal.lastAt = body->transform().position();
+          return !holder;
+        },
+        limitSeconds);
+    return removal;
+  }
   int HeroHp() { return hero->GetComponent<PlayerProperty>()->CurrentHP; }
   int Played(const std::string& name) const {
     return static_cast<int>(std::count(sounds->played.begin(), sounds->played.end(), name));

@@ -35,6 +35,13 @@ class HelicopterMoverTest : public enemy_test::InfantryTest {
     mover->DestinationT = &marker->transform();
     return mover;
   }
+  // A model with the lean component over the clips named.
+  AnimationHelicopter* LeanModel(std::initializer_list<const char*> clips) {
+    engine::GameObject* model = w.Create("Model");
+    auto* animation = model->AddComponent<engine::Animation>();
+    for (const char* clip : clips) animation->AddClip(engine::Resources::Load<engine::AnimationClip>(clip));
+    return model->AddComponent<AnimationHelicopter>();
+  }
   static float Speed(const HelicopterContral& mover) { return glm::length(mover.velocity()); }
 };
 
@@ -98,8 +105,7 @@ TEST_F(HelicopterMoverTest, AStandingStartReachesCruiseInItsTimeAndLeansWithTheS
   for (const MoveCase& c : kMoves) {
     SCOPED_TRACE(c.what);
     HelicopterContral* mover = Helicopter({0.0f, 20.0f, 0.0f});
-    engine::GameObject* model = w.Create("Model");
-    mover->animationHelicopter = model->AddComponent<AnimationHelicopter>();
+    mover->animationHelicopter = LeanModel({});
     mover->m_velocityMag = c.speed;
     mover->accelerationMag = c.accel;
     mover->MoveTo(glm::vec3(0.0f, 20.0f, 0.0f) + c.offset);
@@ -148,11 +154,7 @@ TEST_F(HelicopterMoverTest, WithoutARigidBodyItReadsStillAndNeverMoves) {
 // The model's two lean poses: "Up" takes a positive lean, the braking state ("Down", also
 // the idle state) a negative one.
 TEST_F(HelicopterMoverTest, TheLeanWeightsUpOrTheBrakingPose) {
-  engine::GameObject* model = w.Create("Model");
-  auto* animation = model->AddComponent<engine::Animation>();
-  animation->AddClip(engine::Resources::Load<engine::AnimationClip>("Enemy/Aircraft/Clips/Up"));
-  animation->AddClip(engine::Resources::Load<engine::AnimationClip>("Enemy/Aircraft/Clips/Down"));
-  auto* lean = model->AddComponent<AnimationHelicopter>();
+  AnimationHelicopter* lean = LeanModel({"Enemy/Aircraft/Clips/Up", "Enemy/Aircraft/Clips/Down"});
   w.Step();
   ASSERT_TRUE(lean->accelerateAnim && lean->decelerateAnim);
   EXPECT_EQ(lean->idleAnim.get(), lean->decelerateAnim.get());
@@ -172,11 +174,7 @@ TEST_F(HelicopterMoverTest, TheLeanWeightsUpOrTheBrakingPose) {
 }
 
 TEST_F(HelicopterMoverTest, AMissingLeanClipFallsBackToTake001WithAWarning) {
-  engine::GameObject* model = w.Create("Model");
-  auto* animation = model->AddComponent<engine::Animation>();
-  animation->AddClip(engine::Resources::Load<engine::AnimationClip>("Enemy/Infantry/Clips/Take 001"));
-  animation->AddClip(engine::Resources::Load<engine::AnimationClip>("Enemy/Aircraft/Clips/Down"));
-  auto* lean = model->AddComponent<AnimationHelicopter>();
+  AnimationHelicopter* lean = LeanModel({"Enemy/Infantry/Clips/Take 001", "Enemy/Aircraft/Clips/Down"});
   engine::LogCapture log;
   w.Step();
   ASSERT_TRUE(lean->accelerateAnim);

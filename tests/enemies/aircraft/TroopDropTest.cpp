@@ -35,7 +35,9 @@ class TroopDropTest : public AircraftTest {
   HelicopterContral* mover = nullptr;
 };
 
-TEST_F(TroopDropTest, SoldiersSitUntilItStandsAtItsDestinationThenLeaveOneByOneAndFightOnTheLane) {
+// One flight from start to end: the phases follow each other, and a test of each would fly
+// the same twelve seconds again.
+TEST_F(TroopDropTest, DropsItsSoldiersOneByOneOntoTheLaneThenClimbsAwayAndIsRemovedAtItsExit) {
   ASSERT_NE(mover, nullptr);
   ASSERT_EQ(Seated(), 4);
   std::vector<AIEnemy*> soldiers;
@@ -48,6 +50,7 @@ TEST_F(TroopDropTest, SoldiersSitUntilItStandsAtItsDestinationThenLeaveOneByOneA
 
   ASSERT_GT(FlyIn(), 0.0f);
   EXPECT_LT(mover->getDistance(), 0.2f);
+  const glm::vec3 destination = mover->DestinationT->position();
   for (AIEnemy* s : soldiers) {
     EXPECT_EQ(s->GetComponent<PlayerContral>()->StateContral(), State::SAT);
     EXPECT_NEAR(glm::distance(s->transform().position(), s->transform().parent()->position()), 0.0f, 1e-4f);
@@ -72,9 +75,25 @@ TEST_F(TroopDropTest, SoldiersSitUntilItStandsAtItsDestinationThenLeaveOneByOneA
   ASSERT_EQ(leftAt.size(), 4u);
   for (size_t i = 1; i < leftAt.size(); ++i) EXPECT_GE(leftAt[i] - leftAt[i - 1], 0.25f);
 
-  // They jump, land near the drop zone, are pulled onto the lane and run their scripts.
+  // A quarter second after the last drop the drop timer finds nobody left: the climb
+  // starts from a standstill.
   const int hp = HeroHp();
-  w.StepSeconds(4.0f);
+  const float climbAfter = StepUntil([&] { return mover->state != Mover::STATIC; }, 1.0f);
+  EXPECT_NEAR(climbAfter, 0.25f, 0.04f);
+  EXPECT_EQ(mover->state, Mover::ACC);
+  EXPECT_LT(glm::length(mover->velocity()), 0.1f);
+
+  // Removed, with its destination and drop zone, ten units above the destination, reached
+  // from a standstill at 1 unit/s^2.
+  const Removal removal = StepUntilRemoved(root, 10.0f);
+  ASSERT_GT(removal.after, 0.0f);
+  EXPECT_NEAR(removal.lastAt.y, destination.y + 10.0f, 0.2f);
+  EXPECT_NEAR(removal.after, std::sqrt(2.0f * 10.0f), 0.2f);
+  EXPECT_EQ(Any("Destination"), nullptr);
+  EXPECT_EQ(Any("DropZone"), nullptr);
+
+  // Meanwhile the soldiers jumped, landed, were pulled onto the lane and fight there.
+  EXPECT_EQ(engine::FindObjectsOfType<AIEnemy>().size(), 4u);
   for (AIEnemy* s : soldiers) {
     const glm::vec3 at = s->transform().position();
     EXPECT_NEAR(at.y, 0.0f, 0.2f);
@@ -82,37 +101,6 @@ TEST_F(TroopDropTest, SoldiersSitUntilItStandsAtItsDestinationThenLeaveOneByOneA
     EXPECT_EQ(s->currentQueueIdex, AIScript::QueueIdex::AIAction);
   }
   EXPECT_LT(HeroHp(), hp);
-}
-
-TEST_F(TroopDropTest, AfterTheLastSoldierItClimbsFromAStandstillAndIsRemovedAtItsExitPoint) {
-  ASSERT_GT(FlyIn(), 0.0f);
-  const glm::vec3 destination = mover->DestinationT->position();
-  ASSERT_GT(StepUntil([&] { return Seated() == 0; }, 5.0f), 0.0f);
-  auto* ai = mover->GetComponent<AIHelicopter>();
-  // A quarter second after the last drop the drop timer finds nobody left.
-  const float climbAfter = StepUntil([&] { return mover->state != Mover::STATIC; }, 1.0f);
-  EXPECT_NEAR(climbAfter, 0.25f, 0.04f);
-  EXPECT_EQ(mover->state, Mover::ACC);
-  EXPECT_LT(glm::length(mover->velocity()), 0.1f);
-  EXPECT_EQ(ai->type, AIHelicopter::HelicopterType::LOAD);
-
-  engine::Ref<engine::GameObject> rootRef(root);
-  engine::Ref<engine::GameObject> body(&mover->gameObject());
-  float highest = 0.0f;
-  const float gone = StepUntil(
-      [&] {
-        if (body) highest = body->transform().position().y;
-        return !rootRef;
-      },
-      10.0f);
-  ASSERT_GT(gone, 0.0f);
-  // Ten units above the destination, reached from a standstill at 1 unit/s^2.
-  EXPECT_NEAR(highest, destination.y + 10.0f, 0.2f);
-  EXPECT_NEAR(gone, std::sqrt(2.0f * 10.0f), 0.2f);
-  EXPECT_EQ(Any("Destination"), nullptr);
-  EXPECT_EQ(Any("DropZone"), nullptr);
-  // The soldiers it dropped stay and fight.
-  EXPECT_EQ(engine::FindObjectsOfType<AIEnemy>().size(), 4u);
 }
 
 }  // namespace
