@@ -114,6 +114,7 @@ const Image* Resources::Picture(const std::string& path, std::string& error) {
       img.rgba[i * 4 + 3] = a;
     }
     stbi_image_free(data);
+    pictureFiles_.push_back(file);
     return &pictures_.emplace(path, std::move(img)).first->second;
   }
   error = "no picture '" + path + "'";

@@ -42,12 +42,15 @@ class Resources {
   // A picture by resource path below one of the image roots ("Icons/Weapons/AK47"); null
   // with `error` set when missing.
   const Image* Picture(const std::string& path, std::string& error);
+  // The picture files read so far, for the build's record of what an atlas depends on.
+  const std::vector<std::filesystem::path>& pictureFiles() const { return pictureFiles_; }
 
  private:
   struct Fonts;
   std::unique_ptr<Fonts> fonts_;
   std::vector<std::filesystem::path> imageRoots_;
   std::map<std::string, Image> pictures_;
+  std::vector<std::filesystem::path> pictureFiles_;
 };
 
 // Draws a frame at `scale` pixels a unit, its content moved down by `shiftDown` units (the

@@ -42,8 +42,16 @@ int main(int argc, char** argv) {
   }
   name.resize(name.size() - suffix.size());
   atlasgen::Resources resources(font, boldFont, images);
-  return content::RunTool(source, outDir, stamp,
-                          [&](const std::string& text, const std::string& where, content::Outputs& out) {
-                            atlasgen::BuildAtlas(atlasgen::ParseDescription(text, where, name), resources, where, out);
-                          });
+  const int status = content::RunTool(
+      source, outDir, stamp, [&](const std::string& text, const std::string& where, content::Outputs& out) {
+        atlasgen::BuildAtlas(atlasgen::ParseDescription(text, where, name), resources, where, out);
+      });
+  // The pictures an atlas drew (icons rendered by other tools) rebuild it when they change.
+  std::string deps = stamp + ":";
+  for (const auto& file : resources.pictureFiles()) deps += " " + file.string();
+  if (status == 0 && !content::WriteFile(stamp + ".d", deps + "\n")) {
+    std::fprintf(stderr, "%s: cannot write %s.d\n", source.c_str(), stamp.c_str());
+    return 1;
+  }
+  return status;
 }

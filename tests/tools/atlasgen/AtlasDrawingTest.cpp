@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 #include <string>
 
+#include "engine/render/Texture2D.h"
 #include "tools/atlasgen/Atlas.h"
 #include "tools/atlasgen/Description.h"
 #include "tools/atlasgen/Raster.h"
@@ -102,6 +105,31 @@ TEST(AtlasDrawing, SymbolsTakeTheColoursAndPlaceTheirUserGives) {
   EXPECT_FLOAT_EQ(img.At(15, 5)[2], 1.0f);
   EXPECT_FLOAT_EQ(img.At(15, 5)[0], 0.0f);
   EXPECT_FLOAT_EQ(img.At(10, 5)[3], 0.0f);
+}
+
+TEST(AtlasDrawing, APictureIsFittedIntoItsBoxKeepingItsShape) {
+  // A 4 x 2 picture, red on the left half and green on the right, into a 20 x 20 box: it
+  // fills the width and half the height, centred.
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("vs-atlas-pic-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "Icons");
+  engine::Texture2D pic(4, 2);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 4; ++x) pic.SetPixel(x, y, x < 2 ? engine::Color::Red() : engine::Color::Green());
+  const std::vector<uint8_t> png = pic.EncodeToPNG();
+  ASSERT_TRUE(content::WriteFile(dir / "Icons" / "Flag.png", std::string(png.begin(), png.end())));
+  Resources r("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+              {dir});
+  const AtlasDescription a =
+      Parse(R"({"name": "Flag", "size": [20, 20], "shapes": [{"image": "Icons/Flag", "box": [0, 0, 20, 20]}]})");
+  const Image img = RenderFrame(a.frames[0], 2.0, 0.0, r, "t");
+  EXPECT_FLOAT_EQ(img.At(5, 20)[0], 1.0f);   // left: red
+  EXPECT_FLOAT_EQ(img.At(35, 20)[1], 1.0f);  // right: green
+  EXPECT_FLOAT_EQ(img.At(20, 5)[3], 0.0f);   // above the picture: empty
+  EXPECT_FLOAT_EQ(img.At(20, 35)[3], 0.0f);  // below it
+  EXPECT_FLOAT_EQ(img.At(20, 11)[3], 1.0f);
+  EXPECT_EQ(r.pictureFiles().size(), 1u);
+  std::filesystem::remove_all(dir);
 }
 
 TEST(AtlasPacking, FramesNeverOverlapAndKeepTheirPaddingInsideTheTexture) {
