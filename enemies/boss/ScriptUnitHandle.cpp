@@ -1,6 +1,7 @@
 #include "enemies/boss/ScriptUnitHandle.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -148,19 +149,17 @@ void ScriptUnitHandle::BossParalysis(float time) {
   animationList.emplace_back(ClipLength(Pose::PARALYSIS_UP), BossIdle());
 }
 
-void ScriptUnitHandle::BossStand(float time) {
+// Rise, hold `stance` for `time` once the rise has ended, sit back down and idle.
+void ScriptUnitHandle::AppendStand(float time, MonoScriptDelegate stance) {
   animationList.emplace_back(0.0f, BossStandUp());
-  animationList.emplace_back(ClipLength(Pose::GET_UP), BossStandMiddle1());
+  animationList.emplace_back(ClipLength(Pose::GET_UP), std::move(stance));
   animationList.emplace_back(time, BossStandDown());
   animationList.emplace_back(ClipLength(Pose::GET_DOWN), BossIdle());
 }
 
-void ScriptUnitHandle::BossStandFire(float time) {
-  animationList.emplace_back(0.0f, BossStandUp());
-  animationList.emplace_back(ClipLength(Pose::GET_UP), BossStandMiddle2());
-  animationList.emplace_back(time, BossStandDown());
-  animationList.emplace_back(ClipLength(Pose::GET_DOWN), BossIdle());
-}
+void ScriptUnitHandle::BossStand(float time) { AppendStand(time, BossStandMiddle1()); }
+
+void ScriptUnitHandle::BossStandFire(float time) { AppendStand(time, BossStandMiddle2()); }
 
 void ScriptUnitHandle::BossWalkForward(float time) {
   animationList.emplace_back(0.0f, BossWalkForward());

@@ -115,6 +115,7 @@ class ScriptUnitHandle : public engine::Component {
   // A callback that logs `text` and sets the pose.
   MonoScriptDelegate PoseStep(const char* text, Pose pose);
   void SetPose(Pose pose);
+  void AppendStand(float time, MonoScriptDelegate stance);
 
  private:
   void StepMoveTrack();
