@@ -14,6 +14,11 @@
 #include "enemies/aircraft/ArrivePoint.h"
 #include "enemies/aircraft/HelicopterContral.h"
 #include "enemies/aircraft/NewHelicopterContral.h"
+#include "enemies/boss/AnimationBossRobot.h"
+#include "enemies/boss/BossData.h"
+#include "enemies/boss/EnemyBossUnitHandle.h"
+#include "enemies/boss/RobotBossProperty.h"
+#include "enemies/boss/ScriptUnitHandle.h"
 #include "engine/scene/Registry.h"
 
 namespace {
@@ -82,4 +87,9 @@ void RegisterEnemiesTypes(engine::Registry& registry) {
   registry.Register<AIEvent>("AIEvent");
   registry.Register<AIConfig>("AIConfig");
   RegisterAircraftTypes(registry);
+  registry.Register<BossData>("BossData");
+  registry.Register<AnimationBossRobot>("AnimationBossRobot");
+  registry.Register<RobotBossProperty>("RobotBossProperty");
+  registry.Register<ScriptUnitHandle>("ScriptUnitHandle");
+  registry.Register<EnemyBossUnitHandle>("EnemyBossUnitHandle");
 }
