@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,14 @@ TEST_F(Bank, WithoutVideosEveryPackCreditsItsAmountAtOnceUnderItsProductId) {
   EXPECT_EQ(Money() - moneyAtStart, 2561000);
 }
 
+TEST_F(Bank, AFullBalanceStaysAtTheLargestCountInsteadOfTurningNegative) {
+  DataCenter::Save().SetCrystal(std::numeric_limits<int32_t>::max() - 5);
+  OpenBank();
+  Click(BuyOf("Crystal01"));
+  EXPECT_EQ(Crystals(), std::numeric_limits<int32_t>::max());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Bank: the balance is full"));
+}
+
 TEST_F(Bank, AWatchedVideoCreditsThePackOnceAndThePageKeepsTheBankUntouchedUntilClosed) {
   OpenBankWithVideos(1.0f);
   const int crystals = Crystals();
@@ -167,38 +176,47 @@ TEST_F(Bank, NoVideoReadyCreditsNothingAndEndsQuietly) {
   ExpectARefusal();
 }
 
-TEST_F(Bank, AGrantIsWaitedForNinetySecondsAndALateAnswerCreditsNothing) {
-  // A minute and a half in few frames: frames of 5/16 s until just before the end, then
-  // frames of 1/50 s around it. The lists are put away meanwhile: drawing them is most of a
-  // frame's cost under the sanitizers, and nothing of the wait depends on them.
-  auto waitFromTheBuy = [this] {
-    for (const char* list : {"VUIControl/Crystal", "VUIControl/Coin"}) UI(list)->SetActive(false);
+// A grant whose video lasts `videoSeconds`, bought and waited for until just past 90 s.
+class BankTimeOut : public Bank {
+ protected:
+  // Returns the crystals before the purchase. A minute and a half in few frames: frames of
+  // 5/16 s until just before the end, then frames of 1/50 s around it. What the bank draws is
+  // put away meanwhile: drawing it is most of a frame's cost under the sanitizers, and nothing
+  // of the wait depends on it.
+  int BuyAndWaitPastNinetySeconds(float videoSeconds) {
+    static constexpr const char* kDrawn[] = {"VUIControl/Crystal", "VUIControl/Coin", "VUIControl/Attribute",
+                                             "VUIControl/Background"};
+    OpenBankWithVideos(videoSeconds);
+    const int crystals = Crystals();
+    Click(BuyOf("Crystal01"));
+    for (const char* path : kDrawn) UI(path)->SetActive(false);
     w->SetFixedDeltaTime(0.3125);
     w.StepSeconds(89.5f);
     EXPECT_TRUE(Busy());
     w->SetFixedDeltaTime(0.02);
     w.StepSeconds(0.7f);  // past the reward, or past the time-out and then the reward
     w->SetFixedDeltaTime(1.0 / 60.0);
-    for (const char* list : {"VUIControl/Crystal", "VUIControl/Coin"}) UI(list)->SetActive(true);
-  };
-  struct Case {
-    float videoSeconds;
-    bool credited;
-  };
-  for (const Case c : {Case{89.8f, true}, Case{90.1f, false}}) {
-    SCOPED_TRACE(c.videoSeconds);
-    OpenBankWithVideos(c.videoSeconds);
-    const int crystals = Crystals();
-    Click(BuyOf("Crystal01"));
-    waitFromTheBuy();
+    for (const char* path : kDrawn) UI(path)->SetActive(true);
     EXPECT_FALSE(Busy());
-    EXPECT_EQ(Crystals(), crystals + (c.credited ? 10 : 0));
-    EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "IAP: Connection timed out!"), !c.credited);
-    ads_test::TapPageClose(w);
-    EXPECT_EQ(Crystals(), crystals + (c.credited ? 10 : 0));
+    return crystals;
   }
+};
+
+TEST_F(BankTimeOut, AGrantAnsweredJustBeforeNinetySecondsIsCredited) {
+  const int crystals = BuyAndWaitPastNinetySeconds(89.8f);
+  EXPECT_EQ(Crystals(), crystals + 10);
+  EXPECT_FALSE(log.Contains("IAP: Connection timed out!"));
+}
+
+TEST_F(BankTimeOut, AGrantAnsweredJustAfterNinetySecondsIsGivenUpAndItsLateAnswerCreditsNothing) {
+  const int crystals = BuyAndWaitPastNinetySeconds(90.1f);
+  EXPECT_EQ(Crystals(), crystals);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "IAP: Connection timed out!"));
+  EXPECT_EQ(log.Count("RewardedAd finished! True"), 1) << "the late answer came";
+  ads_test::TapPageClose(w);
+  EXPECT_EQ(Crystals(), crystals);
+
   // The next grant, with a video of its own, credits its pack once.
-  const int crystals = Crystals();
   MobileAdsSimulator::Instance()->script.videoSeconds = 1.0f;
   ASSERT_TRUE(ads_test::StepUntil([] { return AndroidAdmobEnginePlugin::IsReady(); }));
   Click(BuyOf("Crystal01"));
