@@ -1,10 +1,8 @@
 #include "enemies/ai/AIEnemy.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "data/GameMain.h"
 #include "data/MissionMgr.h"
+#include "enemies/ai/Aiming.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -21,7 +19,6 @@ using Down = AIScript::AIActionDown;
 
 namespace {
 
-constexpr const char* kProxyTemplate = "Enemy/Appear";
 constexpr float kSightRange = 10.0f;
 
 }  // namespace
@@ -39,19 +36,6 @@ engine::Routine AIEnemy::StartUp() {
   if (!isFlying) MakeProxy();
   co_await engine::WaitForSeconds(0.1f);
   EquipWeapon();
-}
-
-// The proxy starts as the soldier's child and lets go of it in its own start.
-void AIEnemy::MakeProxy() {
-  auto prefab = engine::Resources::Load<engine::Prefab>(kProxyTemplate);
-  if (!prefab) {
-    engine::Log::Error(gameObject().name() + ": no proxy template \"" + kProxyTemplate + "\"; it never sleeps");
-    return;
-  }
-  engine::GameObject* proxy = engine::Instantiate(prefab, transform().position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-  if (!proxy) return;
-  proxy->transform().SetParent(&transform(), true);
-  AppearGO = proxy;
 }
 
 void AIEnemy::OnEnable() {
@@ -153,12 +137,7 @@ void AIEnemy::PlayAction() {
   Replay(*currentObjectEvent);
   if (currentObjectEvent->actionDown == Down::RUN && IsObject()) {
     // A reflex jump over the ground ahead takes over in the next step.
-    ObjectEvent jump;
-    jump.actionUp = Up::IDLE;
-    jump.actionDown = Down::JUMP;
-    jump.lastTime = 0.0f;
-    jump.type = ObjectEvent::EventType::TIME;
-    Enqueue(QueueIdex::ObjectEven, std::move(jump));
+    Enqueue(QueueIdex::ObjectEven, JumpReflex());
   }
 }
 
@@ -219,8 +198,7 @@ void AIEnemy::AimdAtPlayer() {
     return;
   }
   const glm::vec3 d = target->position() - EyeTransform->position();
-  // -1 aims straight down, 0 level, 1 straight up.
-  const float lean = 2.0f * std::atan2(d.y, std::abs(d.x)) / std::numbers::pi_v<float>;
+  const float lean = aiming::LeanToward(d);
   m_contral->SetLeanFire(lean);
   m_contral->SetLean(lean);
   m_contral->SetFireOrient(d.x > 0.0f ? Orient::FIRE_RIGHT : Orient::FIRE_LEFT);

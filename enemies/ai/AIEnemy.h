@@ -49,7 +49,6 @@ class AIEnemy : public AIScript {
 
  private:
   engine::Routine StartUp();
-  void MakeProxy();
   // Hides every gun model and the shield, then takes the gun of `weapon`.
   void EquipWeapon();
   void Dying(float deltaTime);

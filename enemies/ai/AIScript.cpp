@@ -2,25 +2,22 @@
 
 #include <cmath>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <utility>
 
 #include "enemies/ai/AISystem.h"
+#include "enemies/ai/LogText.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/World.h"
 
 using State = ContralBase::STATE_CONTRAL;
 
 namespace {
 
-// A number as the log shows it: shortest form, no trailing zeros.
-std::string Text(float value) {
-  std::ostringstream out;
-  out << value;
-  return out.str();
-}
+constexpr const char* kProxyTemplate = "Enemy/Appear";
 
 }  // namespace
 
@@ -37,6 +34,18 @@ void AIScript::Enqueue(QueueIdex queue, ObjectEvent objectEvent) { Queue(queue).
 glm::vec3 AIScript::EyePosition() const { return EyeTransform ? EyeTransform->position() : transform().position(); }
 
 glm::vec3 AIScript::TargetPosition() const { return target ? target->position() : EyePosition(); }
+
+void AIScript::MakeProxy() {
+  auto prefab = engine::Resources::Load<engine::Prefab>(kProxyTemplate);
+  if (!prefab) {
+    engine::Log::Error(gameObject().name() + ": no proxy template \"" + kProxyTemplate + "\"; it never sleeps");
+    return;
+  }
+  engine::GameObject* proxy = engine::Instantiate(prefab, transform().position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  if (!proxy) return;
+  proxy->transform().SetParent(&transform(), true);
+  AppearGO = proxy;
+}
 
 // Queue 0 wins over queue 1: a running script event that sees queue 0 filled goes back to
 // the head of its queue with the time it has left and is started afresh later. While
@@ -94,7 +103,7 @@ void AIScript::RunEvent(float deltaTime) {
       const float bodyX = transform().position().x;
       const float pointX = event.nextPosition->position().x;
       if (std::abs(bodyX - pointX) < 1.0f) {
-        engine::Log::Info(Text(bodyX) + " " + Text(pointX));
+        engine::Log::Info(LogText(bodyX) + " " + LogText(pointX));
         engine::Log::Info("POSTION");
         currentObjectEvent.reset();
         return;
@@ -171,8 +180,8 @@ const char* AIScript::Name(AIActionDown value) {
 
 void AICondition::Display() const {
   engine::Log::Info(type == CondtionType::TIME ? "TIME" : type == CondtionType::DISTANCE ? "DISTANCE" : "?");
-  engine::Log::Info(Text(lastTime));
-  engine::Log::Info(Text(distance));
+  engine::Log::Info(LogText(lastTime));
+  engine::Log::Info(LogText(distance));
 }
 
 void AIAction::Display() const {

@@ -107,6 +107,9 @@ class AIScript : public engine::Component {
   engine::Ref<engine::GameObject> AppearGO;
 
  protected:
+  // The dormancy proxy of a body that does not fly: made at the body's position as its
+  // child, it lets go of the body in its own start and wakes and sleeps it from then on.
+  void MakeProxy();
   glm::vec3 EyePosition() const;
   glm::vec3 TargetPosition() const;
 
@@ -129,6 +132,17 @@ class ObjectEvent {
   EventType type = EventType::TIME;
   std::vector<std::string> changeCondition;
 };
+
+// The reflex event that jumps a body over the ground ahead: queued first, over at its
+// first run.
+inline ObjectEvent JumpReflex() {
+  ObjectEvent jump;
+  jump.actionUp = AIScript::AIActionUp::IDLE;
+  jump.actionDown = AIScript::AIActionDown::JUMP;
+  jump.lastTime = 0.0f;
+  jump.type = ObjectEvent::EventType::TIME;
+  return jump;
+}
 
 // An early end of the running event: the target closer than a distance, or seconds of running.
 class AICondition {
