@@ -5,11 +5,14 @@
 
 namespace depth_turn {
 
-// Level with the player (dz 0, or so small that the share overflows) the enemy turns a
-// quarter toward him, or not at all when he stands right at it: never an endless angle.
+// Depths closer than this count as level: the share of a depth that is only rounding
+// noise would spin the enemy by millions of degrees.
+inline constexpr float kLevelDepth = 1e-3f;
+
+// Level with the player the enemy turns a quarter toward him, or not at all when he stands
+// right at it: never an endless or meaningless angle.
 inline float Degrees(float dx, float dz, float maxDegrees) {
-  const float share = dx / dz * maxDegrees;
-  if (dz != 0.0f && std::isfinite(share)) return share;
+  if (std::abs(dz) >= kLevelDepth) return dx / dz * maxDegrees;
   if (dx > 0.0f) return 90.0f;
   if (dx < 0.0f) return -90.0f;
   return 0.0f;
