@@ -4,6 +4,7 @@
 #include <set>
 
 #include "data/DataCenter.h"
+#include "enemies/robots/weapons/RobotWeaponAircraft.h"
 #include "enemies/robots/weapons/RobotWeaponExplore.h"
 #include "enemies/robots/weapons/RobotWeaponLaser.h"
 #include "enemies/robots/weapons/RobotWeaponTwin.h"
@@ -177,6 +178,26 @@ TEST_F(RobotWeaponTest, TheLeanAimsEveryArmUpLevelOrDown) {
     EXPECT_NEAR(d.y, c.direction.y, 1e-3f) << c.templ << " lean " << c.lean;
     engine::DestroyImmediate(&contral->gameObject());
   }
+}
+
+// The aircraft launcher turns on the player before each rocket.
+TEST_F(RobotWeaponTest, TheAircraftLauncherTurnsOnThePlayerBeforeEachRocket) {
+  engine::GameObject* launcher = w.Create("Launcher");
+  launcher->transform().SetPosition({6.0f, 5.0f, 0.0f});
+  auto* weapon = launcher->AddComponent<RobotWeaponAircraft>();
+  weapon->DamageDown = 31;
+  weapon->DamageUp = 31;
+  weapon->time = 1.0f;
+  ASSERT_TRUE(weapon->Fire(0.0f));
+  engine::GameObject* rocket = nullptr;
+  for (auto& go : w->objects())
+    if (go->alive() && go->name() == "Rocket(Clone)") rocket = go.get();
+  ASSERT_NE(rocket, nullptr);
+  EXPECT_EQ(rocket->layer(), engine::LayerMask::Enemybullet);
+  EXPECT_FLOAT_EQ(rocket->GetComponent<Bomb>()->hurtHp, 30.0f);
+  const glm::vec3 toPlayer = glm::normalize(Any("Hero")->transform().position() - glm::vec3(6.0f, 5.0f, 0.0f));
+  EXPECT_GT(glm::dot(glm::normalize(rocket->GetComponent<engine::Rigidbody>()->velocity()), toPlayer), 0.999f);
+  EXPECT_NEAR(glm::length(rocket->GetComponent<engine::Rigidbody>()->velocity()), weapon->BulletSpeed, 1e-3f);
 }
 
 // One damage ray per shot; the beam shows for LiveTime, stopped at the player.
