@@ -120,6 +120,24 @@ TEST_F(ShieldsTest, TheBallSitsOverThePlayerAndTurnsToTheSideOfEachHit) {
   }
 }
 
+TEST_F(ShieldsTest, TheBallShowsOnEveryAbsorbedHitLongAfterItsFirstShowing) {
+  Effects()->Effect_Energy = engine::Resources::Load<engine::Prefab>("effects/Effects/Flash");  // lives 0.5 s
+  ProtectBallBuf* skill = hero.body->AddComponent<ProtectBallBuf>();
+  skill->nums = 1;
+  w.Step(1);
+  ASSERT_TRUE(skill->Active());
+  for (int hit = 0; hit < 3; ++hit) {
+    w.StepSeconds(1.0f);  // longer than the ball's life: it has switched itself off
+    ASSERT_TRUE(skill->protectBall->Ball) << "hit " << hit;
+    EXPECT_FALSE(skill->protectBall->Ball->activeSelf()) << "hit " << hit;
+    hero.property->LostHp(10, hero.body->transform().position() + glm::vec3(5, 1, 0));
+    w.Step(1);
+    EXPECT_EQ(hero.property->CurrentHP, 100) << "hit " << hit;
+    ASSERT_TRUE(skill->protectBall->Ball) << "hit " << hit;
+    EXPECT_TRUE(skill->protectBall->Ball->activeSelf()) << "hit " << hit;
+  }
+}
+
 TEST_F(ShieldsTest, ACarriedShieldBreaksOnTheFirstHitAfterFallingBelowZero) {
   engine::GameObject* shield = w.Create("Shield");
   shield->transform().SetPosition({1.0f, 1.0f, 0.0f});
