@@ -2,7 +2,6 @@
 
 #include "data/GameMain.h"
 #include "data/MissionMgr.h"
-#include "enemies/ai/Aiming.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -125,7 +124,7 @@ void AIEnemy::PlayAction(glm::vec3 direction) {
       contral.SetStateContral(State::KICK);
       break;
     default:
-      RequestPosture(event.actionDown);
+      RequestPosture(*m_contral, event.actionDown);
       break;
   }
   currentContralState = contral.StateContral();
@@ -163,53 +162,13 @@ void AIEnemy::Replay(const ObjectEvent& event) {
       contral.SetVelocityX(-5.0f);
       break;
     default:
-      RequestPosture(event.actionDown);
-      break;
-  }
-}
-
-// The lower actions that ask the same of the body whether an event starts or replays.
-void AIEnemy::RequestPosture(Down down) {
-  PlayerContral& contral = *m_contral;
-  switch (down) {
-    case Down::IDLE:
-      contral.SetStateContral(State::IDLE);
-      contral.SetPlayerOrient(Orient::MIDDLE);
-      break;
-    case Down::KNELL:
-      contral.SetStateContral(State::KNEE);
-      contral.SetPlayerOrient(Orient::MIDDLE);
-      break;
-    case Down::SAT:
-      contral.SetStateContral(State::SAT);
-      break;
-    case Down::SATJUMP:
-      contral.SetStateContral(State::SATJUMP);
-      break;
-    default:
+      RequestPosture(*m_contral, event.actionDown);
       break;
   }
 }
 
 void AIEnemy::AimdAtPlayer() {
-  if (!m_contral) return;
-  if (!IsInAttackDistance() || !IsFindPalyer()) {
-    m_contral->SetFireOrient(Orient::MIDDLE);
-    return;
-  }
-  const glm::vec3 d = target->position() - EyeTransform->position();
-  const float lean = aiming::LeanToward(d);
-  m_contral->SetLeanFire(lean);
-  m_contral->SetLean(lean);
-  m_contral->SetFireOrient(d.x > 0.0f ? Orient::FIRE_RIGHT : Orient::FIRE_LEFT);
-}
-
-bool AIEnemy::IsInAttackDistance() const {
-  if (!target || !EyeTransform) {
-    engine::Log::Info("False");
-    return false;
-  }
-  return glm::distance(target->position(), EyeTransform->position()) <= attackDistance;
+  if (m_contral) AimWith(*m_contral, IsInAttackDistance() && IsFindPalyer());
 }
 
 bool AIEnemy::IsFindPalyer() const {

@@ -52,23 +52,8 @@ void AIScript::MakeProxy() {
 // nothing runs, the script's head is started first and preempted in the next step.
 void AIScript::HandleObjectEvent(float deltaTime) {
   frameTime_ = deltaTime;
-  bool run = currentObjectEvent != nullptr;
-  for (int i = 0; i < kQueueCount; ++i) {
-    if (ActionQueue[i].Empty()) continue;
-    const auto index = static_cast<QueueIdex>(i);
-    if (index >= currentQueueIdex) {
-      if (!currentObjectEvent) currentQueueIdex = index;
-      break;
-    }
-    if (currentObjectEvent) {
-      Queue(currentQueueIdex).Requeue(std::move(*currentObjectEvent));
-      currentObjectEvent.reset();
-      currentQueueIdex = index;
-      run = false;
-      break;
-    }
-  }
-  if (run)
+  TakeOverByPriority(ActionQueue, currentQueueIdex, currentObjectEvent);
+  if (currentObjectEvent)
     RunEvent(deltaTime);
   else
     StartEvent();
@@ -159,6 +144,35 @@ bool AIScript::IsObject() const {
 float AIScript::GetDistance() const {
   if (!target || !EyeTransform) return std::numeric_limits<float>::infinity();
   return glm::distance(target->position(), EyeTransform->position());
+}
+
+bool AIScript::IsInAttackDistance() const {
+  if (!target || !EyeTransform) {
+    engine::Log::Info("False");
+    return false;
+  }
+  return glm::distance(target->position(), EyeTransform->position()) <= attackDistance;
+}
+
+void AIScript::RequestPosture(ContralBase& contral, AIActionDown down) {
+  switch (down) {
+    case AIActionDown::IDLE:
+      contral.SetStateContral(State::IDLE);
+      contral.SetPlayerOrient(ContralBase::ORIENT::MIDDLE);
+      break;
+    case AIActionDown::KNELL:
+      contral.SetStateContral(State::KNEE);
+      contral.SetPlayerOrient(ContralBase::ORIENT::MIDDLE);
+      break;
+    case AIActionDown::SAT:
+      contral.SetStateContral(State::SAT);
+      break;
+    case AIActionDown::SATJUMP:
+      contral.SetStateContral(State::SATJUMP);
+      break;
+    default:
+      break;
+  }
 }
 
 ContralBase::ORIENT AIScript::GetOrient() const {

@@ -102,8 +102,7 @@ void AIRobot::PlayAction(glm::vec3 direction) {
       contral.SetPlayerOrient(left ? Orient::LEFT : Orient::RIGHT);
       break;
     case Down::IDLE:
-      contral.SetStateContral(State::IDLE);
-      contral.SetPlayerOrient(Orient::MIDDLE);
+      RequestPosture(contral, event.actionDown);
       break;
     case Down::JUMP:
       contral.SetStateContral(State::JUMP);
@@ -143,49 +142,19 @@ void AIRobot::Replay(const ObjectEvent& event) {
     case Down::RUN:
       contral.SetStateContral(State::RUN);
       break;
-    case Down::IDLE:
-      contral.SetStateContral(State::IDLE);
-      contral.SetPlayerOrient(Orient::MIDDLE);
-      break;
-    case Down::KNELL:
-      contral.SetStateContral(State::KNEE);
-      contral.SetPlayerOrient(Orient::MIDDLE);
-      break;
     case Down::JUMP:
       // A step back before the jump; the controller's next step overwrites it.
       contral.SetStateContral(State::JUMP);
       contral.SetVelocityX(-5.0f);
       break;
-    case Down::SAT:
-      contral.SetStateContral(State::SAT);
-      break;
-    case Down::SATJUMP:
-      contral.SetStateContral(State::SATJUMP);
-      break;
     default:
+      RequestPosture(contral, event.actionDown);
       break;
   }
 }
 
 void AIRobot::AimdAtPlayer() {
-  if (!m_contral) return;
-  if (!IsInAttackDistance() || !IsFindPalyer()) {
-    m_contral->SetFireOrient(Orient::MIDDLE);
-    return;
-  }
-  const glm::vec3 d = target->position() - EyeTransform->position();
-  const float lean = aiming::LeanToward(d);
-  m_contral->SetLeanFire(lean);
-  m_contral->SetLean(lean);
-  m_contral->SetFireOrient(d.x > 0.0f ? Orient::FIRE_RIGHT : Orient::FIRE_LEFT);
-}
-
-bool AIRobot::IsInAttackDistance() const {
-  if (!target || !EyeTransform) {
-    engine::Log::Info("False");
-    return false;
-  }
-  return glm::distance(target->position(), EyeTransform->position()) <= attackDistance;
+  if (m_contral) AimWith(*m_contral, IsInAttackDistance() && IsFindPalyer());
 }
 
 bool AIRobot::IsFindPalyer() const {

@@ -31,7 +31,6 @@ class AIRobot : public AIScript {
 
   // Turns the fire orientation toward the player and bends the aim, or holds fire.
   void AimdAtPlayer();
-  bool IsInAttackDistance() const;
   // A sight ray toward the target that must first meet the player's body.
   bool IsFindPalyer() const;
   // A distance reflex once a second: roll away when kneeling near, jump when running close.

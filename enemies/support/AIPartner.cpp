@@ -69,21 +69,8 @@ bool AIPartner::PlaysAClip() const {
 // Queue 0 only takes over from a running event (which goes back to the head of its queue
 // with the time it has left); while nothing runs the scan passes it by.
 void AIPartner::HandleObjectEvent(float deltaTime) {
-  for (int i = 0; i < kQueueCount; ++i) {
-    if (ActionQueue[i].Empty()) continue;
-    const auto index = static_cast<QueueIdex>(i);
-    if (index >= currentQueueIdex) {
-      if (!currentObjectEvent) currentQueueIdex = index;
-      break;
-    }
-    if (currentObjectEvent) {
-      Queue(currentQueueIdex).Requeue(std::move(*currentObjectEvent));
-      currentObjectEvent.reset();
-      currentQueueIdex = index;
-      engine::Log::Info("Partner preempted by queue " + std::to_string(i));
-      break;
-    }
-  }
+  if (TakeOverByPriority(ActionQueue, currentQueueIdex, currentObjectEvent))
+    engine::Log::Info("Partner preempted by queue " + std::to_string(static_cast<int>(currentQueueIdex)));
   if (!currentObjectEvent) {
     KRV_Queue<ObjectEvent>& queue = Queue(currentQueueIdex);
     if (queue.Empty()) return;
