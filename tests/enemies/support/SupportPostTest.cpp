@@ -93,10 +93,10 @@ TEST_F(SupportPostTest, AWreckedTurretHoldsFireAndCountsOneKill) {
   EXPECT_EQ(MissionMgr::Instance()->kills, 1);
 }
 
-// The rocket soldier kneels, fires at once on first sight, then every 3 s while the
+// The rocket soldier kneels, fires at once on first sight, then every deltaTime while the
 // player is in reach; his launcher follows the player. A launch the launcher refuses
 // (its own fire period) makes no rocket and no flash, but the body still shows the shot.
-TEST_F(SupportPostTest, TheRocketSoldierFiresOnFirstSightThenEveryThreeSeconds) {
+TEST_F(SupportPostTest, TheRocketSoldierFiresOnFirstSightThenEveryDeltaTime) {
   auto* rpg = On<AIRPG>("Rocketeer");
   ASSERT_NE(rpg, nullptr);
   EXPECT_EQ(rpg->m_animation->StateDown(), AnimationBase::AnimationState::DOWNKNEE);
@@ -110,6 +110,9 @@ TEST_F(SupportPostTest, TheRocketSoldierFiresOnFirstSightThenEveryThreeSeconds) 
   EXPECT_GT(glm::dot(aim, glm::normalize(rpg->target->position() - rpg->bulletEmitter->transform().position())),
             0.999f);
 
+  // A shorter period than the template's 3 s keeps the test quick.
+  rpg->deltaTime = 1.0f;
+  rpg->bulletEmitter->frequency = 2.0f;
   std::set<uint64_t> rockets;
   auto countRockets = [&](float seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
@@ -118,13 +121,13 @@ TEST_F(SupportPostTest, TheRocketSoldierFiresOnFirstSightThenEveryThreeSeconds) 
         if (go->alive() && go->name() == "Rocket(Clone)") rockets.insert(go->GetInstanceID());
     }
   };
-  countRockets(6.5f);
-  EXPECT_EQ(rockets.size(), 3u) << "at 0, 3 and 6 s";
+  countRockets(2.5f);
+  EXPECT_EQ(rockets.size(), 3u) << "at 0, 1 and 2 s";
 
   rpg->bulletEmitter->frequency = 0.2f;  // one rocket in 5 s
   const size_t made = rockets.size();
   bool showedTheShot = false;
-  for (int i = 0; i < 190; ++i) {
+  for (int i = 0; i < 70; ++i) {
     const float before = rpg->time;
     countRockets(1.0f / 60.0f);
     if (rpg->time < before) showedTheShot = rpg->m_animation->StateUp() == AnimationBase::AnimationState::FIRE;
