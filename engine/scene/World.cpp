@@ -93,6 +93,9 @@ World::~World() {
     GameObject* go = objects_[i].get();
     if (go->alive() && !go->transform().parent()) DestroyObjectNow(*go);
   }
+  // One at a time, each taken out of the list first: a system's teardown may look systems up
+  // (a render texture asks for the render system) and must not find one already destroyed.
+  for (auto& system : systems_) std::unique_ptr<EngineSystem>(std::move(system)).reset();
   systems_.clear();
   objects_.clear();
   g_current = previous_;
