@@ -1,10 +1,14 @@
 #include "legacy_ui/Register.h"
 
 #include "engine/scene/Registry.h"
+#include "legacy_ui/sprites/Sprite2DManager.h"
+#include "legacy_ui/sprites/SpriteMesh.h"
 #include "legacy_ui/ui/UIManager.h"
 #include "legacy_ui/ui/UIMesh.h"
 
 void RegisterLegacyUiTypes(engine::Registry& registry) {
   registry.Register<UIMesh>("UIMesh");
   registry.Register<UIManager>("UIManager");
+  registry.Register<SpriteMesh>("SpriteMesh");
+  registry.Register<Sprite2DManager>("Sprite2DManager");
 }
