@@ -3,6 +3,12 @@
 #include "engine/scene/Registry.h"
 #include "legacy_ui/sprites/Sprite2DManager.h"
 #include "legacy_ui/sprites/SpriteMesh.h"
+#include "legacy_ui/tools/BeginGUI.h"
+#include "legacy_ui/tools/MyGUI.h"
+#include "legacy_ui/tools/StaticObjUI.h"
+#include "legacy_ui/tools/Test2DUI.h"
+#include "legacy_ui/tools/iPhoneInput.h"
+#include "legacy_ui/tools/player.h"
 #include "legacy_ui/ui/UIManager.h"
 #include "legacy_ui/ui/UIMesh.h"
 
@@ -11,4 +17,10 @@ void RegisterLegacyUiTypes(engine::Registry& registry) {
   registry.Register<UIManager>("UIManager");
   registry.Register<SpriteMesh>("SpriteMesh");
   registry.Register<Sprite2DManager>("Sprite2DManager");
+  registry.Register<MyGUI>("MyGUI");
+  registry.Register<Test2DUI>("Test2DUI");
+  registry.Register<BeginGUI>("BeginGUI");
+  registry.Register<StaticObjUI>("StaticObjUI");
+  registry.Register<iPhoneInput>("iPhoneInput");
+  registry.Register<player>("player");
 }
