@@ -5,6 +5,7 @@
 #include "legacy_ui/sprites/SpriteMesh.h"
 #include "legacy_ui/tools/BeginGUI.h"
 #include "legacy_ui/tools/MyGUI.h"
+#include "legacy_ui/tools/SpriteShowcase.h"
 #include "legacy_ui/tools/StaticObjUI.h"
 #include "legacy_ui/tools/Test2DUI.h"
 #include "legacy_ui/tools/iPhoneInput.h"
@@ -23,4 +24,5 @@ void RegisterLegacyUiTypes(engine::Registry& registry) {
   registry.Register<StaticObjUI>("StaticObjUI");
   registry.Register<iPhoneInput>("iPhoneInput");
   registry.Register<player>("player");
+  registry.Register<SpriteShowcase>("SpriteShowcase");
 }
