@@ -1,5 +1,8 @@
 #include "screens/Register.h"
 
 #include "engine/scene/Registry.h"
+#include "screens/frame/UtilUIUpdateAttribute.h"
 
-void RegisterScreensTypes(engine::Registry& /*registry*/) {}
+void RegisterScreensTypes(engine::Registry& registry) {
+  registry.Register<UtilUIUpdateAttribute>("UtilUIUpdateAttribute");
+}
