@@ -8,6 +8,11 @@
 #include "enemies/ai/AIScript.h"
 #include "enemies/ai/AISystem.h"
 #include "enemies/ai/EnemySystem.h"
+#include "enemies/boss/AnimationBossRobot.h"
+#include "enemies/boss/BossData.h"
+#include "enemies/boss/EnemyBossUnitHandle.h"
+#include "enemies/boss/RobotBossProperty.h"
+#include "enemies/boss/ScriptUnitHandle.h"
 #include "engine/scene/Registry.h"
 
 namespace {
@@ -52,4 +57,9 @@ void RegisterEnemiesTypes(engine::Registry& registry) {
   registry.Register<AIAppear>("AIAppear");
   registry.Register<AIEvent>("AIEvent");
   registry.Register<AIConfig>("AIConfig");
+  registry.Register<BossData>("BossData");
+  registry.Register<AnimationBossRobot>("AnimationBossRobot");
+  registry.Register<RobotBossProperty>("RobotBossProperty");
+  registry.Register<ScriptUnitHandle>("ScriptUnitHandle");
+  registry.Register<EnemyBossUnitHandle>("EnemyBossUnitHandle");
 }

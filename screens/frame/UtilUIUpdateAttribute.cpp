@@ -68,7 +68,9 @@ void UtilUIUpdateAttribute::Update() {
     UpdateMoney();
   }
   if (m_crystal != save.GetCrystal()) {
-    engine::Log::Error(std::to_string(save.GetCrystal()));
+    // A balance change is news, not a fault: logged at info level so that error lines stay
+    // the signal of something wrong.
+    engine::Log::Info(std::to_string(save.GetCrystal()));
     m_crystal = save.GetCrystal();
     UpdateCrystal();
   }

@@ -33,6 +33,13 @@ inline engine::testing::TestWorldOptions DesktopWindow(engine::GraphicsMode grap
   return o;
 }
 
+// How many captured lines hold `fragment`.
+inline int LinesContaining(const engine::LogCapture& log, std::string_view fragment) {
+  return static_cast<int>(std::count_if(log.lines().begin(), log.lines().end(), [&](const engine::LogLine& l) {
+    return l.text.find(fragment) != std::string::npos;
+  }));
+}
+
 class ScreenTest : public ::testing::Test {
  protected:
   explicit ScreenTest(engine::testing::TestWorldOptions options = DesktopWindow()) : w(std::move(options)) {
@@ -63,6 +70,7 @@ class ScreenTest : public ::testing::Test {
   // Runs the screen's start and lets its fade-in end, so touches reach the controls.
   void Open() {
     w.Step();
+    sounds.clear();
     RecordSounds();
     w.StepSeconds(VUIFade().fadeInTime + 0.05f);
   }
@@ -151,18 +159,17 @@ class ScreenPicture {
       if (p.r + p.g + p.b > 90) ++lit;
     return pixels_.empty() ? 0.0 : static_cast<double>(lit) / static_cast<double>(pixels_.size());
   }
-  // How many different colours the pixels in a square of `radius` around a point hold: a
-  // drawn control (picture and text) shows several, a flat fill one or two.
-  size_t ColoursAround(glm::vec2 point, int radius) const {
-    std::vector<uint32_t> seen;
+  // How many pixels in a square of `radius` around a point differ from `other`'s.
+  int DifferingAround(const ScreenPicture& other, glm::vec2 point, int radius) const {
+    int differing = 0;
     for (int y = static_cast<int>(point.y) - radius; y <= static_cast<int>(point.y) + radius; ++y)
       for (int x = static_cast<int>(point.x) - radius; x <= static_cast<int>(point.x) + radius; ++x) {
         if (x < 0 || y < 0 || x >= width_ || y >= height_) continue;
-        const engine::Color32& p = pixels_[static_cast<size_t>(y * width_ + x)];
-        const uint32_t key = (uint32_t(p.r) << 16) | (uint32_t(p.g) << 8) | p.b;
-        if (std::find(seen.begin(), seen.end(), key) == seen.end()) seen.push_back(key);
+        const size_t i = static_cast<size_t>(y * width_ + x);
+        const engine::Color32 &a = pixels_[i], &b = other.pixels_[i];
+        differing += a.r != b.r || a.g != b.g || a.b != b.b;
       }
-    return seen.size();
+    return differing;
   }
 
  private:

@@ -1,8 +1,10 @@
 // The developers' AI action text: read line by line and logged, nothing handed to an AI.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "data/KRVUtil.h"
 #include "enemies/ai/AIConfig.h"
@@ -18,11 +20,15 @@ class AIConfigTest : public ::testing::Test {
     std::filesystem::create_directories(folder);
     file = folder + "/newAction.txt";
   }
-  ~AIConfigTest() override { std::filesystem::remove(file); }
-  // A content root of its own, so the developers' folder below it is scratch space.
+  ~AIConfigTest() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(Scratch().contentRoot, ignored);
+  }
+  // A content root of its own, so the developers' folder below it is scratch space; one per
+  // test process, because ctest runs the cases of this file side by side.
   static engine::testing::TestWorldOptions Scratch() {
     engine::testing::TestWorldOptions o;
-    o.contentRoot = std::filesystem::temp_directory_path() / "velmora-aiconfig-test";
+    o.contentRoot = std::filesystem::temp_directory_path() / ("velmora-aiconfig-test-" + std::to_string(::getpid()));
     o.extraContentRoots = std::vector<std::filesystem::path>{};
     return o;
   }

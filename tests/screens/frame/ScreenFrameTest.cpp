@@ -107,14 +107,14 @@ TEST_F(ScreenFrame, FirstFrameWritesBothLabelsAndOnlyACrystalChangeIsLogged) {
   engine::LogCapture log;
   w.Step();  // the saved balances are 0: still written, as the bar starts at -10
   EXPECT_EQ(money->Text(), "0");
-  EXPECT_EQ(log.Texts(engine::LogLevel::Error), std::vector<std::string>{"0"});
-  log.Clear();
+  EXPECT_EQ(log.Count("0"), 1);
   DataCenter::Save().SetMoney(250);
   w.Step(3);
-  EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
+  EXPECT_EQ(log.Count("250"), 0);
   DataCenter::Save().SetCrystal(40);
   w.Step(3);
-  EXPECT_EQ(log.Texts(engine::LogLevel::Error), std::vector<std::string>{"40"});
+  EXPECT_EQ(log.Count("40"), 1);
+  EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
 }
 
 TEST_F(ScreenFrame, CounterWithoutALabelIsReportedAndAMissingOneIgnored) {
