@@ -15,6 +15,7 @@
 #include "tools/atlasgen/Raster.h"
 #include "tools/common/Outputs.h"
 #include "tools/common/StrictJson.h"
+#include "tools/common/ToolArgs.h"
 
 namespace {
 
@@ -26,19 +27,10 @@ void AppendBytes(void* context, void* data, int size) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string outDir, folder, stamp, font, boldFont, source;
-  bool bad = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (i + 1 < argc && (a == "--out" || a == "--folder" || a == "--stamp" || a == "--font" || a == "--bold-font")) {
-      (a == "--out" ? outDir : a == "--folder" ? folder : a == "--stamp" ? stamp : a == "--font" ? font : boldFont) =
-          argv[++i];
-    } else if (source.empty() && !a.starts_with("--")) {
-      source = a;
-    } else {
-      bad = true;
-    }
-  }
+  content::ToolArgs args;
+  const bool bad = !args.Parse(argc, argv, {"--out", "--folder", "--stamp", "--font", "--bold-font"});
+  const std::string outDir = args.Get("--out"), folder = args.Get("--folder"), stamp = args.Get("--stamp"),
+                    font = args.Get("--font"), boldFont = args.Get("--bold-font"), source = args.source();
   if (bad || outDir.empty() || stamp.empty() || font.empty() || boldFont.empty() || source.empty()) {
     std::fprintf(stderr,
                  "usage: vs-texgen --out DIR --folder PATH --stamp FILE --font TTF --bold-font TTF "
