@@ -9,10 +9,18 @@
 #include "enemies/ai/AISystem.h"
 #include "enemies/ai/EnemySystem.h"
 #include "enemies/boss/AnimationBossRobot.h"
+#include "enemies/boss/BossAnimationAction.h"
 #include "enemies/boss/BossData.h"
+#include "enemies/boss/BossDust.h"
+#include "enemies/boss/BossRobotContral.h"
+#include "enemies/boss/EffectLaser.h"
 #include "enemies/boss/EnemyBossUnitHandle.h"
 #include "enemies/boss/RobotBossProperty.h"
 #include "enemies/boss/ScriptUnitHandle.h"
+#include "enemies/boss/projectiles/AIMissle.h"
+#include "enemies/boss/projectiles/BossMissileCollect.h"
+#include "enemies/boss/projectiles/TracePlayer.h"
+#include "enemies/boss/projectiles/TraceScript.h"
 #include "engine/scene/Registry.h"
 
 namespace {
@@ -45,10 +53,26 @@ void RegisterAIEnums(engine::Registry& registry) {
   registry.Enum<Condition>({{"DISTANCE", Condition::DISTANCE}, {"TIME", Condition::TIME}});
 }
 
+void RegisterBossEnums(engine::Registry& registry) {
+  using Orient = EnemyBossUnitHandle::Orient;
+  registry.Enum<Orient>({{"Left", Orient::Left}, {"Right", Orient::Right}});
+  using Position = EnemyBossUnitHandle::BossPosition;
+  registry.Enum<Position>({{"Left", Position::Left}, {"Middle", Position::Middle}, {"Right", Position::Right}});
+  using Ball = TracePlayer::LaserBallType;
+  registry.Enum<Ball>({{"Large", Ball::Large},
+                       {"Small", Ball::Small},
+                       {"MissileBig", Ball::MissileBig},
+                       {"MissileSmall", Ball::MissileSmall}});
+  using Flight = AIMissle::MissleState;
+  registry.Enum<Flight>(
+      {{"UP", Flight::UP}, {"MIDDLE", Flight::MIDDLE}, {"TRACE", Flight::TRACE}, {"DOWN", Flight::DOWN}});
+}
+
 }  // namespace
 
 void RegisterEnemiesTypes(engine::Registry& registry) {
   RegisterAIEnums(registry);
+  RegisterBossEnums(registry);
   registry.Register<AIScript>("AIScript");
   registry.Register<AIEnemy>("AIEnemy");
   registry.Register<AISystem>("AISystem");
@@ -62,4 +86,13 @@ void RegisterEnemiesTypes(engine::Registry& registry) {
   registry.Register<RobotBossProperty>("RobotBossProperty");
   registry.Register<ScriptUnitHandle>("ScriptUnitHandle");
   registry.Register<EnemyBossUnitHandle>("EnemyBossUnitHandle");
+  registry.Register<BossAnimationAction>("BossAnimationAction");
+  registry.Register<BossRobotContral>("BossRobotContral");
+  registry.Register<EffectLaser>("EffectLaser");
+  registry.Register<BossDustFoot>("BossDustFoot");
+  registry.Register<BossDustBody>("BossDustBody");
+  registry.Register<BossMissileCollect>("BossMissileCollect");
+  registry.Register<AIMissle>("AIMissle");
+  registry.Register<TracePlayer>("TracePlayer");
+  registry.Register<TraceScript>("TraceScript");
 }
