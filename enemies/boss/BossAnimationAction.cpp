@@ -14,6 +14,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/World.h"
 #include "soldier/camera/CameraContral.h"
+#include "soldier/projectiles/Bomb.h"
 #include "soldier/script/FloatText.h"
 #include "soldier/weapons/BulletSystem.h"
 
@@ -50,6 +51,11 @@ bool BossAnimationAction::EmitterAt(const engine::Ref<engine::Transform>& emitte
   return true;
 }
 
+// They leave from inside the boss's hull and fly in salvos.
+void BossAnimationAction::FiredByBoss(engine::GameObject& missile) const {
+  if (auto* bomb = missile.GetComponent<Bomb>()) bomb->shooter = BOSS ? BOSS : &transform().root().gameObject();
+}
+
 void BossAnimationAction::LaunchMissile() {
   const bool left = std::fmod(FlyTime, 2.0f) >= 1.0f;
   glm::vec3 at;
@@ -58,11 +64,13 @@ void BossAnimationAction::LaunchMissile() {
     engine::Log::Error(gameObject().name() + ": no PrefabMissile; the missile is left out");
     return;
   }
-  if (engine::GameObject* go = engine::Instantiate(PrefabMissile, at, kNoTurn))
+  if (engine::GameObject* go = engine::Instantiate(PrefabMissile, at, kNoTurn)) {
     if (auto* missile = go->GetComponent<AIMissle>()) {
       missile->FlyTime = FlyTime;
       missile->traced = traced;
     }
+    FiredByBoss(*go);
+  }
   FlyTime += 1.0f;
   if (EffectSystem* effects = EffectSystem::Instance())
     effects->EffectRPGFire(nullptr, at + glm::vec3(0.0f, 1.0f, 0.0f), engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
@@ -141,7 +149,9 @@ void BossAnimationAction::LaunchDownSmallMissile() {
   if (!EmitterAt(EmitPosition3, "EmitPosition3", at)) return;
   const BossData::MissileType set = Missiles();
   if (BulletSystem* factory = BulletSystem::Instance())
-    factory->CreateSmallMissile(at, kNoTurn, "Robot", 0.0f, set.Speed, set.Attack, set.HP);
+    if (engine::GameObject* missile =
+            factory->CreateSmallMissile(at, kNoTurn, "Robot", 0.0f, set.Speed, set.Attack, set.HP))
+      FiredByBoss(*missile);
 }
 
 void BossAnimationAction::LaunchDownBigMissile() {
@@ -149,7 +159,9 @@ void BossAnimationAction::LaunchDownBigMissile() {
   if (!EmitterAt(EmitPosition3, "EmitPosition3", at)) return;
   const BossData::MissileType set = Missiles();
   if (BulletSystem* factory = BulletSystem::Instance())
-    factory->CreateBigMissile(at, kNoTurn, "Robot", 0.0f, set.Speed, set.Attack, set.HP);
+    if (engine::GameObject* missile =
+            factory->CreateBigMissile(at, kNoTurn, "Robot", 0.0f, set.Speed, set.Attack, set.HP))
+      FiredByBoss(*missile);
 }
 
 void BossAnimationAction::OnCollisionEnter(const engine::Collision&) {

@@ -39,6 +39,8 @@ class BossAnimationAction : public engine::Component {
   void LaunchDownSmallMissile();
   void LaunchDownBigMissile();
   void SetOrient(EnemyBossUnitHandle::Orient orient);
+  // Marks a missile as the boss's: the boss's body and its other missiles do not set it off.
+  void FiredByBoss(engine::GameObject& missile) const;
 
   static void Reflect(engine::TypeInfo<BossAnimationAction>& t);
 

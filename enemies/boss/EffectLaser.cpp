@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/GameMain.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
@@ -103,15 +104,21 @@ void EffectLaser::CreateRay(const std::string& LayerName) {
 }
 
 // The beam is a weapon: the ray set's damage, dealt when the beam reaches the player and not
-// again until it has left him. A crouching player (on "Robot") ducks under it.
+// again until it has left him. The beam is drawn from the hand, off the play plane; it
+// reaches the player at his own depth. A crouching player (on "Robot") ducks under it.
 void EffectLaser::HurtAlong(glm::vec3 origin, glm::vec3 end) {
-  const glm::vec3 along = end - origin;
+  PropertyBase* struck = nullptr;
   engine::RaycastHit hit;
-  PropertyBase* player = nullptr;
-  if (engine::Physics::Raycast(origin, along, hit, glm::length(along), 1 << engine::LayerMask::Player))
-    player = hit.gameObject()->GetComponent<PropertyBase>();
-  if (player && !m_onPlayer && bossData) player->LostHp(bossData->laserRay.Attack, hit.point);
-  m_onPlayer = player != nullptr;
+  if (engine::GameObject* player = GameMain::CurrentPlayer.get()) {
+    const float depth = player->transform().position().z;
+    origin.z = depth;
+    end.z = depth;
+    const glm::vec3 along = end - origin;
+    if (engine::Physics::Raycast(origin, along, hit, glm::length(along), 1 << engine::LayerMask::Player))
+      struck = hit.gameObject()->GetComponent<PropertyBase>();
+  }
+  if (struck && !m_onPlayer && bossData) struck->LostHp(bossData->laserRay.Attack, hit.point);
+  m_onPlayer = struck != nullptr;
 }
 
 void EffectLaser::Reflect(engine::TypeInfo<EffectLaser>& t) {

@@ -40,6 +40,7 @@ void EnemyBossUnitHandle::Start() {
 
 void EnemyBossUnitHandle::Update() {
   ScriptUnitHandle::Update();
+  KeepMoving();
   if (propertyBase && propertyBase->IsDead())
     UpdateDead();
   else
@@ -130,6 +131,14 @@ MonoScriptDelegate EnemyBossUnitHandle::SetDirPositionRight() {
 
 // ---- walking and jumping ----
 
+// The ground's friction would slow a walk down; the boss keeps its pace until the move stops,
+// falling and rising as the physics has it.
+void EnemyBossUnitHandle::KeepMoving() {
+  if (!m_moving) return;
+  if (auto* body = GetComponent<engine::Rigidbody>())
+    body->SetVelocity(glm::vec3(m_moveVelocity.x, body->velocity().y, m_moveVelocity.z));
+}
+
 void EnemyBossUnitHandle::SetVelocity(glm::vec3 velocity) {
   if (auto* body = GetComponent<engine::Rigidbody>())
     body->SetVelocity(velocity);
@@ -153,12 +162,15 @@ MonoScriptDelegate EnemyBossUnitHandle::BeginMove() {
     const bool forward = velocity.x > 0.0f ? m_orient == Orient::Right : m_orient == Orient::Left;
     SetPose(forward ? Pose::WALK_FORWARD : Pose::WALK_BACKWARD);
     SetVelocity(velocity);
+    m_moving = true;
+    m_moveVelocity = velocity;
   };
 }
 
 MonoScriptDelegate EnemyBossUnitHandle::StopMove() {
   return [this] {
     engine::Log::Info("StopMove");
+    m_moving = false;
     SetVelocity(glm::vec3(0.0f));
   };
 }
@@ -178,6 +190,8 @@ MonoScriptDelegate EnemyBossUnitHandle::BeginJump() {
     const glm::vec3 d = (CurrentPosition() - transform().position()) / tTemp;
     const float vy = bossAnimationAction ? bossAnimationAction->Velocity.y : 0.0f;
     SetVelocity(glm::vec3(d.x, vy, d.z));
+    m_moving = true;
+    m_moveVelocity = d;
   };
 }
 
@@ -200,7 +214,8 @@ void EnemyBossUnitHandle::UpdateSelectAction() {
     StartScript();
   }
   if (RandomNumbers.empty()) return;
-  BuildAttack(RandomNumbers[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(RandomNumbers.size())))]);
+  RandomIndexTemp = engine::Random::Range(0, static_cast<int>(RandomNumbers.size()));
+  BuildAttack(RandomNumbers[static_cast<size_t>(RandomIndexTemp)]);
 }
 
 void EnemyBossUnitHandle::BuildAttack(int value) {
@@ -428,6 +443,7 @@ void EnemyBossUnitHandle::UpdateDead() {
 // The dropped steps would have stopped a walk, closed the beam and ended the rumble and the
 // charge sound; a dead boss does not slide on, fire on or rumble on.
 void EnemyBossUnitHandle::EndRunningAttack() {
+  m_moving = false;
   if (auto* body = GetComponent<engine::Rigidbody>()) body->SetVelocity(glm::vec3(0.0f, body->velocity().y, 0.0f));
   if (BossAnimationAction* weapons = bossAnimationAction.get())
     if (weapons->Laser && weapons->Laser->Open) weapons->CloseLaser();

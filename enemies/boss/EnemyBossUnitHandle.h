@@ -94,11 +94,13 @@ class EnemyBossUnitHandle : public ScriptUnitHandle {
   engine::Ref<PropertyBase> propertyBase;
   engine::Ref<BossData> bossData;
   std::vector<int> RandomNumbers;
-  int RandomIndexTemp = 0;  // unused
+  int RandomIndexTemp = 0;  // the index of the last draw
   bool deadOnce = true;
   float tTemp = 0.0f;  // flight seconds of the current jump
 
  private:
+  bool m_moving = false;  // a walk or jump runs until its stop step
+  glm::vec3 m_moveVelocity{0.0f};
   void UpdateSelectAction();
   void UpdateDead();
   // What the dropped steps of a running attack would have ended: motion, beam, rumble.
@@ -108,6 +110,7 @@ class EnemyBossUnitHandle : public ScriptUnitHandle {
   // `count` shots `time` apart over a stand-and-fire stance of `time` seconds.
   void StandAndFire(float time, int count, const MonoScriptDelegate& shot);
   void SetVelocity(glm::vec3 velocity);
+  void KeepMoving();
   BossData::MissileType Missiles() const;
   BossData::LaserBall Balls() const;
   BossData::LaserRay Ray() const;

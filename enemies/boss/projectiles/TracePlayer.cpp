@@ -97,7 +97,11 @@ void TracePlayer::Shoot() {
   }
 }
 
-void TracePlayer::OnTriggerEnter(engine::Collider& other) { Hit(other.gameObject()); }
+// A ball that touches a part of a body (the player's feet volume) hits the body.
+void TracePlayer::OnTriggerEnter(engine::Collider& other) {
+  engine::Rigidbody* body = other.attachedRigidbody();
+  Hit(other.gameObject().GetComponent<PropertyBase>() || !body ? other.gameObject() : body->gameObject());
+}
 
 void TracePlayer::OnCollisionEnter(const engine::Collision& collision) {
   if (collision.gameObject) Hit(*collision.gameObject);
