@@ -40,11 +40,12 @@ void ShowMedalIcon(engine::Transform& holder, const MedalInfo& medal) {
 void UIMedals::Start() {
   AttachToRoot();
   FadeIn();
-  if (engine::GameObject* window = FindUI("VUIControl/MedalShowWindow")) m_medalShowWindowTransform = &window->transform();
+  if (engine::GameObject* window = FindUI("VUIControl/MedalShowWindow"))
+    m_medalShowWindowTransform = &window->transform();
   m_medalScroll = FindUI("VUIControl/Medals");
   UpdateMedalScroll();
-  auto* group = m_medalScroll ? ComponentAt<VUIButtonSelectGroupEx2>(m_medalScroll->transform(), "ScrollObject")
-                              : nullptr;
+  auto* group =
+      m_medalScroll ? ComponentAt<VUIButtonSelectGroupEx2>(m_medalScroll->transform(), "ScrollObject") : nullptr;
   if (group) UpdateMedalShowWindow(group->current);
   StartMenuMusic();
 }

@@ -16,7 +16,7 @@ class UIMedals : public UIScreenFrame {
  public:
   static constexpr const char* kSceneName = "Medals";
 
-  engine::Ref<engine::GameObject> UIBlockObj;  // shields the screen while the top bar menu is open
+  engine::Ref<engine::GameObject> UIBlockObj;                 // shields the screen while the top bar menu is open
   engine::Ref<engine::Transform> m_medalShowWindowTransform;  // "VUIControl/MedalShowWindow"
   engine::Ref<engine::GameObject> m_medalScroll;              // "VUIControl/Medals"
   std::shared_ptr<engine::Material> GrayMaterial;             // not read by the screen

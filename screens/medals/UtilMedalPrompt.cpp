@@ -39,11 +39,11 @@ bool UtilMedalPrompt::IsBuyMoney5(WeaponType type) {
 
 void UtilMedalPrompt::CheakMedalShop() {
   static constexpr std::array<std::pair<WeaponType, int>, 6> kCollections{{{WeaponType::Handgun, 4002},
-                                                                          {WeaponType::SubmachineGun, 4003},
-                                                                          {WeaponType::SniperRifle, 4004},
-                                                                          {WeaponType::AssaultRifle, 4005},
-                                                                          {WeaponType::Shotgun, 4006},
-                                                                          {WeaponType::RPG, 4007}}};
+                                                                           {WeaponType::SubmachineGun, 4003},
+                                                                           {WeaponType::SniperRifle, 4004},
+                                                                           {WeaponType::AssaultRifle, 4005},
+                                                                           {WeaponType::Shotgun, 4006},
+                                                                           {WeaponType::RPG, 4007}}};
   for (const auto& [type, medal] : kCollections)
     if (IsBuyMoney5(type)) UnlockMedal(medal);
   CheakMedalUpgrade();

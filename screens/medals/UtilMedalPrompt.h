@@ -18,7 +18,7 @@ class UtilMedalPrompt : public engine::Component {
   static constexpr const char* kPromptClip = "MedalPromptIn";
 
   engine::Ref<VUITexture> m_vuiTextureDynamic;  // the atlas the medal icon is loaded into
-  bool isGame = false;  // on a level scene the reward goes to the run's money, else to the save
+  bool isGame = false;                          // on a level scene the reward goes to the run's money, else to the save
   engine::Ref<VUIMeshSprite> m_icon;
   engine::Ref<VUILabel> m_name;
   engine::Ref<VUILabel> m_details;

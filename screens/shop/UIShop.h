@@ -20,7 +20,7 @@ class UIShop : public UIScreenFrame {
   static constexpr const char* kSceneName = "Shop";
   static constexpr const char* kDefaultEntry = "W_SubmachineGun00";
 
-  int32_t m_charactorIndex = 1;             // the character of the current character tab
+  int32_t m_charactorIndex = 1;                 // the character of the current character tab
   std::string m_equipmentName = kDefaultEntry;  // the key of the selected entry
   engine::Ref<engine::GameObject> UIBlockObj;   // shields the screen while the top bar menu is open
   engine::Ref<engine::Transform> m_currentBtn;  // the selected entry's object

@@ -23,9 +23,9 @@ class UtilUIShopList : public engine::Component {
   static constexpr const char* kCrystalSprite = "StatusBarCrystalImg";
 
   engine::Ref<VUITexture> m_VUITextureDynamic;  // the atlas the icons are loaded from
-  int32_t m_pageCount = 0;                       // grid rows built
+  int32_t m_pageCount = 0;                      // grid rows built
   engine::Ref<VUIScroll> m_scroll;
-  std::vector<std::string> m_iconNameList;  // icon frames to load
+  std::vector<std::string> m_iconNameList;                 // icon frames to load
   std::vector<engine::Ref<VUIMeshSprite>> m_iconMeshList;  // icon sprites to rebuild once loaded
   bool m_loadPic = false;
 
@@ -39,7 +39,8 @@ class UtilUIShopList : public engine::Component {
   // The row template "ScrollObject/ItemPrefab"; null, logged, when the scene lacks it.
   engine::GameObject* RowTemplate() const;
   // A copy of the template named `key`, beside it, at local (x, y, 0) of the two-column grid.
-  static engine::GameObject* AddRow(engine::GameObject& rowTemplate, const std::string& key, int index, float rowHeight);
+  static engine::GameObject* AddRow(engine::GameObject& rowTemplate, const std::string& key, int index,
+                                    float rowHeight);
   // The icon of a row: its frame set, remembered for the loading, tinted, rebuilt.
   void SetRowIcon(engine::GameObject& row, const std::string& frame, bool locked);
   // Removes the template and sets the page count and the vertical scroll of `rows` rows.

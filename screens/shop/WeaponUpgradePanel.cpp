@@ -78,10 +78,14 @@ std::string UIShop::WeaponUpgradePanel::ValueText(int track, int32_t level) cons
   const NumericalData::Weapon* row = Row();
   if (!row) return {};
   switch (track) {
-    case 0: return AttackText(*row, level);
-    case 1: return SpeedText(*row, level, "m/s");
-    case 2: return CapacityText(*row, level);
-    default: return ReloadText(*row, level);
+    case 0:
+      return AttackText(*row, level);
+    case 1:
+      return SpeedText(*row, level, "m/s");
+    case 2:
+      return CapacityText(*row, level);
+    default:
+      return ReloadText(*row, level);
   }
 }
 
@@ -180,8 +184,8 @@ bool UIShop::WeaponUpgradePanel::Step(VUIControl* control, int track, bool up) {
   engine::Log::Info(std::to_string(level) + " " + std::to_string(CurrentMoney) + " " + std::to_string(TotalCostMoney) +
                     " " + (cost ? std::to_string(*cost) : std::string("none")));
   // A step whose cost the row does not hold is refused like one past the top.
-  const bool allowed = cost && (up ? level <= kMaxLevel - 1 && CurrentMoney >= TotalCostMoney + *cost
-                                   : level > Whole(Levels[track]));
+  const bool allowed =
+      cost && (up ? level <= kMaxLevel - 1 && CurrentMoney >= TotalCostMoney + *cost : level > Whole(Levels[track]));
   if (!allowed) {
     engine::Log::Info(kRefused);
     return true;
@@ -189,8 +193,7 @@ bool UIShop::WeaponUpgradePanel::Step(VUIControl* control, int track, bool up) {
   const int32_t next = up ? level + 1 : level - 1;
   const int32_t change = up ? *cost : -*cost;
   CurrentLevels[track] = static_cast<float>(next);
-  if (auto* bar = control->transform().parent()->gameObject().GetComponent<VUIButtonBlockSlider>())
-    bar->SetLevel(next);
+  if (auto* bar = control->transform().parent()->gameObject().GetComponent<VUIButtonBlockSlider>()) bar->SetLevel(next);
   SetPanelText(control, next);
   Costs[track] += static_cast<float>(change);
   TotalCostMoney += change;

@@ -25,8 +25,8 @@ class UIShop::WeaponUpgradePanel {
   static constexpr float kHiddenX = -500.0f;
   static constexpr const char* kRefused = "OVER LEVEL OR NO MONEY!";
 
-  std::string weaponName;     // designer name of the weapon on the panel
-  int32_t CurrentMoney = 0;   // the saved money when the panel was last opened
+  std::string weaponName;      // designer name of the weapon on the panel
+  int32_t CurrentMoney = 0;    // the saved money when the panel was last opened
   int32_t TotalCostMoney = 0;  // the steps added and not yet committed; the sum of Costs
   engine::Ref<VUILabel> CurrentMoneyLabel;
   engine::Ref<VUILabel> TotalCostVUILabel;
