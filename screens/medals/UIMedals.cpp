@@ -92,7 +92,7 @@ void UIMedals::UpdateMedalScroll() {
 void UIMedals::UpdateMedalShowWindow(int index) {
   const DataConf& conf = DataCenter::Conf();
   if (index < 1 || index > conf.GetMedalCount()) {
-    engine::Log::Error("the medals screen has no medal " + std::to_string(index) + " to show");
+    engine::Log::Error(std::string("the medals screen has no medal ") + std::to_string(index) + " to show");
     return;
   }
   if (!m_medalShowWindowTransform) return;
@@ -101,7 +101,7 @@ void UIMedals::UpdateMedalShowWindow(int index) {
   if (auto* reward = ComponentAt<VUILabel>(window, "Reward")) reward->SetText(std::to_string(medal.rewardMoney));
   if (auto* details = ComponentAt<VUILabel>(window, "Details")) details->SetText("    " + medal.desc);
   if (auto* progress = ComponentAt<VUILabel>(window, "Progress"))
-    progress->SetText("0/" + std::to_string(medal.conditionParam));
+    progress->SetText(std::string("0/") + std::to_string(medal.conditionParam));
   ShowMedalIcon(window, medal);
 }
 

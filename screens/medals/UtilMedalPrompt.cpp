@@ -12,7 +12,7 @@ void UtilMedalPrompt::UnlockMedal(int id) {
   if (save.IsMedalUnlock(id)) return;
   const MedalInfo* medal = DataCenter::Conf().m_medalInfoMapById.Find(id);
   if (!medal) {
-    engine::Log::Error("medal " + std::to_string(id) + " is not in the medal table; it is not unlocked");
+    engine::Log::Error(std::string("medal ") + std::to_string(id) + " is not in the medal table; it is not unlocked");
     return;
   }
   save.UnlockMedal(id, medal->conditionName);

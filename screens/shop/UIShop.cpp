@@ -42,7 +42,7 @@ engine::GameObject* CurrentPanel(const VUIButtonSelectGroupEx& tabs) {
 int32_t CharacterLevel(int character) {
   DataSave& save = DataCenter::Save();
   if (save.IsCharacterUnlock(character)) return save.GetCharacterLv(character);
-  engine::Log::Error("the save holds no character " + std::to_string(character));
+  engine::Log::Error(std::string("the save holds no character ") + std::to_string(character));
   return 0;
 }
 
@@ -182,7 +182,7 @@ void UIShop::UpdateWeaponInfoInShowWindow() {
     SetIconAvailable(false);
     ShowPart("Owned", false);
     ShowPart("UnlockLevelText", true);
-    SetPartText("UnlockLevelText", "Unlock LV " + std::to_string(unlockLevel));
+    SetPartText("UnlockLevelText", std::string("Unlock LV ") + std::to_string(unlockLevel));
     PutBuyButton(false);
     return;
   }
@@ -209,7 +209,7 @@ void UIShop::UpdateGoodsInfoInShowWindow(const Info& info, bool owned, int32_t c
   SetPartText("Details", info.desc);
   const bool crystals = info.buyMoney == -1;
   ShowPrice(crystals ? info.buyCrystal : info.buyMoney, crystals);
-  SetPartText("ItemNum", "X" + std::to_string(info.buyAmount));
+  SetPartText("ItemNum", std::string("X") + std::to_string(info.buyAmount));
   ShowPart("ItemNum", true);
   if (engine::GameObject* buy = ShowWindowPart("RightBtn/Buy")) buy->transform().SetLocalPosition(kButtonInView);
   if (DataCenter::Save().GetWeek() < info.unlockLevel) {
@@ -217,7 +217,7 @@ void UIShop::UpdateGoodsInfoInShowWindow(const Info& info, bool owned, int32_t c
     SetIconAvailable(false);
     ShowPart("Owned", false);
     ShowPart("UnlockLevelText", true);
-    SetPartText("UnlockLevelText", "UnlockLevel: " + std::to_string(info.unlockLevel));
+    SetPartText("UnlockLevelText", std::string("UnlockLevel: ") + std::to_string(info.unlockLevel));
     return;
   }
   SetIconAvailable(true);
@@ -226,7 +226,7 @@ void UIShop::UpdateGoodsInfoInShowWindow(const Info& info, bool owned, int32_t c
   ShowPart("Owned", owned);
   const int32_t before = owned ? count : info.buyAmount;
   const int32_t after = owned ? count + info.buyAmount : info.buyAmount;
-  SetPartText("ItemText", "YOU OWN:" + std::to_string(before) + "->" + std::to_string(after));
+  SetPartText("ItemText", std::string("YOU OWN:") + std::to_string(before) + std::string("->") + std::to_string(after));
   ShowPart("ItemText", true);
 }
 
@@ -263,7 +263,7 @@ void UIShop::UpdateSkillInfoInShowWindow() {
   SetPartText("Details", skill->DASkill->Desc);
   SetPartFrame("Price", UtilUIShopList::kCrystalSprite);
   SetPartText("PriceText", GroupedNumber(skill->NASkill.Cost.empty() ? 0 : skill->NASkill.Cost[0]));
-  SetPartText("ItemNum", "X" + std::to_string(DataCenter::Save().GetSkillNums(m_equipmentName)));
+  SetPartText("ItemNum", std::string("X") + std::to_string(DataCenter::Save().GetSkillNums(m_equipmentName)));
   ShowPart("ItemNum", true);
   if (engine::GameObject* buy = ShowWindowPart("RightBtn/Buy")) buy->transform().SetLocalPosition(kButtonInView);
   ShowPart("SkillBK", true);
@@ -279,15 +279,17 @@ void UIShop::UpdateSkillInfoInShowWindow() {
 
 void UIShop::InitalLevelText() {
   for (int n = 1; n <= 4; ++n) {
-    engine::GameObject* mark = FindUI("VUIControl/CharactorsNavbar/Charactor0" + std::to_string(n) + "Level");
+    engine::GameObject* mark =
+        FindUI(std::string("VUIControl/CharactorsNavbar/Charactor0") + std::to_string(n) + "Level");
     auto* label = mark ? mark->GetComponent<VUILabel>() : nullptr;
-    if (label) label->SetText("LV " + std::to_string(CharacterLevel(n)));
+    if (label) label->SetText(std::string("LV ") + std::to_string(CharacterLevel(n)));
   }
 }
 
 void UIShop::CloseLevelText() {
   for (int n = 1; n <= 4; ++n)
-    if (engine::GameObject* mark = FindUI("VUIControl/CharactorsNavbar/Charactor0" + std::to_string(n) + "Level"))
+    if (engine::GameObject* mark =
+            FindUI(std::string("VUIControl/CharactorsNavbar/Charactor0") + std::to_string(n) + "Level"))
       SetActiveRecursively(*mark, false);
 }
 

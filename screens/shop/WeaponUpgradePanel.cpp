@@ -33,7 +33,7 @@ int32_t Whole(float level) { return static_cast<int32_t>(level); }
 
 std::string UIShop::WeaponUpgradePanel::AttackText(const NumericalData::Weapon& row, int32_t level) {
   const auto down = Entry(row.AttackDown, level), up = Entry(row.AttackUp, level);
-  return down && up ? std::to_string(*down) + "-" + std::to_string(*up) : std::string();
+  return down && up ? std::to_string(*down) + std::string("-") + std::to_string(*up) : std::string();
 }
 
 std::string UIShop::WeaponUpgradePanel::SpeedText(const NumericalData::Weapon& row, int32_t level, const char* unit) {
@@ -43,7 +43,7 @@ std::string UIShop::WeaponUpgradePanel::SpeedText(const NumericalData::Weapon& r
 
 std::string UIShop::WeaponUpgradePanel::CapacityText(const NumericalData::Weapon& row, int32_t level) {
   const auto capacity = Entry(row.Capacity, level);
-  return capacity ? std::to_string(*capacity) + "/" + std::to_string(*capacity) : std::string();
+  return capacity ? std::to_string(*capacity) + std::string("/") + std::to_string(*capacity) : std::string();
 }
 
 std::string UIShop::WeaponUpgradePanel::ReloadText(const NumericalData::Weapon& row, int32_t level) {
@@ -94,7 +94,7 @@ std::optional<int> UIShop::WeaponUpgradePanel::TrackOf(const VUIControl* control
   if (!parent) return std::nullopt;
   const std::string& name = parent->gameObject().name();
   for (int track = 0; track < 4; ++track)
-    if (name == "BlockSlider" + std::to_string(track + 1)) return track;
+    if (name == std::string("BlockSlider") + std::to_string(track + 1)) return track;
   return std::nullopt;
 }
 
@@ -134,7 +134,7 @@ void UIShop::WeaponUpgradePanel::Open(const std::string& weapon) {
   TotalCostMoney = 0;
 
   for (int track = 0; track < 4; ++track) {
-    const std::string slider = "BlockSlider" + std::to_string(track + 1);
+    const std::string slider = std::string("BlockSlider") + std::to_string(track + 1);
     const int32_t level = Whole(CurrentLevels[track]);
     if (engine::GameObject* cost = Part(slider + "/Cost"))
       if (auto* label = cost->GetComponent<VUILabel>()) label->SetText(ValueText(track, level));
@@ -147,9 +147,9 @@ void UIShop::WeaponUpgradePanel::Open(const std::string& weapon) {
   if (CurrentMoneyLabel) CurrentMoneyLabel->SetText(std::to_string(CurrentMoney));
 
   const int32_t stars = getStar(weapon);
-  engine::Log::Info("stars " + std::to_string(stars));
+  engine::Log::Info(std::string("stars ") + std::to_string(stars));
   for (int k = 1; k <= 5; ++k)
-    if (engine::GameObject* star = Part("Star" + std::to_string(k)))
+    if (engine::GameObject* star = Part(std::string("Star") + std::to_string(k)))
       if (auto* button = star->GetComponent<VUIButtonSelect>()) button->SetSelected(k > stars);
 }
 
@@ -181,8 +181,8 @@ void UIShop::WeaponUpgradePanel::ShowTotal() {
 bool UIShop::WeaponUpgradePanel::Step(VUIControl* control, int track, bool up) {
   const int32_t level = Whole(CurrentLevels[track]);
   const std::optional<int32_t> cost = StepCost(track, up ? level : std::max(level - 1, 0));
-  engine::Log::Info(std::to_string(level) + " " + std::to_string(CurrentMoney) + " " + std::to_string(TotalCostMoney) +
-                    " " + (cost ? std::to_string(*cost) : std::string("none")));
+  engine::Log::Info(std::to_string(level) + std::string(" ") + std::to_string(CurrentMoney) + std::string(" ") +
+                    std::to_string(TotalCostMoney) + " " + (cost ? std::to_string(*cost) : std::string("none")));
   // A step whose cost the row does not hold is refused like one past the top.
   const bool allowed =
       cost && (up ? level <= kMaxLevel - 1 && CurrentMoney >= TotalCostMoney + *cost : level > Whole(Levels[track]));

@@ -25,7 +25,9 @@ inline engine::testing::TestWorldOptions CoarseFrames() {
 
 class ShopTest : public screens_test::ScreenTest {
  protected:
-  ShopTest() : ScreenTest(CoarseFrames()) { EXPECT_TRUE(Load("Shop")); }
+  explicit ShopTest(engine::testing::TestWorldOptions options = CoarseFrames()) : ScreenTest(std::move(options)) {
+    EXPECT_TRUE(Load("Shop"));
+  }
 
   // Opens the shop; the welcome medal is taken as earned before, so that its reward does
   // not mix with the prices, unless `welcome`.
