@@ -1,6 +1,7 @@
 #include "screens/shop/UIShop.h"
 
 #include <glm/glm.hpp>
+#include <optional>
 
 #include "data/DataCenter.h"
 #include "data/conf/ParseInt.h"
@@ -45,6 +46,30 @@ int32_t CharacterLevel(int character) {
   engine::Log::Error(std::string("the save holds no character ") + std::to_string(character));
   return 0;
 }
+
+// What tells armour and items apart in the shop: their table and the save's counts.
+template <class Info>
+struct Goods;
+
+template <>
+struct Goods<ArmorInfo> {
+  static const char* Table() { return "armour"; }
+  static const ArmorInfo* Find(const std::string& key) { return DataCenter::Conf().m_armorInfoMapByName.Find(key); }
+  static bool Owned(const DataSave& save, const std::string& name) { return save.IsArmorUnlock(name); }
+  static int Count(const DataSave& save, const std::string& name) { return save.GetArmorNums(name); }
+  static void Unlock(DataSave& save, const std::string& name, int n) { save.UnlockArmor(name, n); }
+  static void SetCount(DataSave& save, const std::string& name, int n) { save.SetArmorTimes(name, n); }
+};
+
+template <>
+struct Goods<ItemInfo> {
+  static const char* Table() { return "item"; }
+  static const ItemInfo* Find(const std::string& key) { return DataCenter::Conf().m_itemInfoMapByName.Find(key); }
+  static bool Owned(const DataSave& save, const std::string& name) { return save.IsItemUnlock(name); }
+  static int Count(const DataSave& save, const std::string& name) { return save.GetItemNums(name); }
+  static void Unlock(DataSave& save, const std::string& name, int n) { save.UnlockItem(name, n); }
+  static void SetCount(DataSave& save, const std::string& name, int n) { save.SetItemNums(name, n); }
+};
 
 }  // namespace
 
@@ -202,7 +227,16 @@ void UIShop::UpdateWeaponInfoInShowWindow() {
 }
 
 template <class Info>
-void UIShop::UpdateGoodsInfoInShowWindow(const Info& info, bool owned, int32_t count) {
+void UIShop::UpdateGoodsInfoInShowWindow() {
+  const Info* found = Goods<Info>::Find(m_equipmentName);
+  if (!found) {
+    engine::Log::Error(std::string("the ") + Goods<Info>::Table() + " table has no \"" + m_equipmentName + "\"");
+    return;
+  }
+  const Info& info = *found;
+  const DataSave& save = DataCenter::Save();
+  const bool owned = Goods<Info>::Owned(save, info.name);
+  const int32_t count = owned ? Goods<Info>::Count(save, info.name) : 0;
   SetPartFrame("Bk", "TextBk03");
   SetPartText("Name", info.textName);
   SetPartFrame("Icon", info.icon);
@@ -212,7 +246,7 @@ void UIShop::UpdateGoodsInfoInShowWindow(const Info& info, bool owned, int32_t c
   SetPartText("ItemNum", std::string("X") + std::to_string(info.buyAmount));
   ShowPart("ItemNum", true);
   if (engine::GameObject* buy = ShowWindowPart("RightBtn/Buy")) buy->transform().SetLocalPosition(kButtonInView);
-  if (DataCenter::Save().GetWeek() < info.unlockLevel) {
+  if (save.GetWeek() < info.unlockLevel) {
     ShowPart("Locked", true);
     SetIconAvailable(false);
     ShowPart("Owned", false);
@@ -230,27 +264,9 @@ void UIShop::UpdateGoodsInfoInShowWindow(const Info& info, bool owned, int32_t c
   ShowPart("ItemText", true);
 }
 
-void UIShop::UpdateArmorInfoInShowWindow() {
-  const ArmorInfo* armor = DataCenter::Conf().m_armorInfoMapByName.Find(m_equipmentName);
-  if (!armor) {
-    engine::Log::Error("the armour table has no \"" + m_equipmentName + "\"");
-    return;
-  }
-  const DataSave& save = DataCenter::Save();
-  const bool owned = save.IsArmorUnlock(armor->name);
-  UpdateGoodsInfoInShowWindow(*armor, owned, owned ? save.GetArmorNums(armor->name) : 0);
-}
+void UIShop::UpdateArmorInfoInShowWindow() { UpdateGoodsInfoInShowWindow<ArmorInfo>(); }
 
-void UIShop::UpdateItemInfoInShowWindow() {
-  const ItemInfo* item = DataCenter::Conf().m_itemInfoMapByName.Find(m_equipmentName);
-  if (!item) {
-    engine::Log::Error("the item table has no \"" + m_equipmentName + "\"");
-    return;
-  }
-  const DataSave& save = DataCenter::Save();
-  const bool owned = save.IsItemUnlock(item->name);
-  UpdateGoodsInfoInShowWindow(*item, owned, owned ? save.GetItemNums(item->name) : 0);
-}
+void UIShop::UpdateItemInfoInShowWindow() { UpdateGoodsInfoInShowWindow<ItemInfo>(); }
 
 void UIShop::UpdateSkillInfoInShowWindow() {
   const SkillInfo_KRV* skill = DataCenter::Conf().GetSkillInfoByName(m_equipmentName);
@@ -324,18 +340,20 @@ bool UIShop::Pay(int32_t price, bool crystals) {
 }
 
 template <class Info>
-bool UIShop::BuyGoods(const Info& info, bool owned, int32_t count, void (DataSave::*unlock)(const std::string&, int),
-                      void (DataSave::*setCount)(const std::string&, int)) {
+std::optional<bool> UIShop::BuyGoods() {
+  const Info* info = Goods<Info>::Find(m_equipmentName);
+  if (!info) return std::nullopt;
   DataSave& save = DataCenter::Save();
   // Goods of a later week are shown but not sold yet.
-  if (save.GetWeek() < info.unlockLevel) return false;
-  const bool crystals = info.buyMoney == -1;
-  if (!Pay(crystals ? info.buyCrystal : info.buyMoney, crystals)) return false;
-  if (owned)
-    (save.*setCount)(info.name, count + info.buyAmount);
+  if (save.GetWeek() < info->unlockLevel) return false;
+  const bool crystals = info->buyMoney == -1;
+  if (!Pay(crystals ? info->buyCrystal : info->buyMoney, crystals)) return false;
+  if (Goods<Info>::Owned(save, info->name))
+    Goods<Info>::SetCount(save, info->name, Goods<Info>::Count(save, info->name) + info->buyAmount);
   else
-    (save.*unlock)(info.name, info.buyAmount);
+    Goods<Info>::Unlock(save, info->name, info->buyAmount);
   save.Save();
+  UpdateGoodsInfoInShowWindow<Info>();
   return true;
 }
 
@@ -358,24 +376,11 @@ bool UIShop::Purchase() {
         UpdateWeaponInfoInShowWindow();
         break;
       }
-      case EntryKind::Armor: {
-        const ArmorInfo* armor = conf.m_armorInfoMapByName.Find(m_equipmentName);
-        if (!armor) break;
-        const bool owned = save.IsArmorUnlock(armor->name);
-        if (!BuyGoods(*armor, owned, owned ? save.GetArmorNums(armor->name) : 0, &DataSave::UnlockArmor,
-                      &DataSave::SetArmorTimes))
-          return false;
-        UpdateArmorInfoInShowWindow();
-        break;
-      }
+      case EntryKind::Armor:
       case EntryKind::Item: {
-        const ItemInfo* item = conf.m_itemInfoMapByName.Find(m_equipmentName);
-        if (!item) break;
-        const bool owned = save.IsItemUnlock(item->name);
-        if (!BuyGoods(*item, owned, owned ? save.GetItemNums(item->name) : 0, &DataSave::UnlockItem,
-                      &DataSave::SetItemNums))
-          return false;
-        UpdateItemInfoInShowWindow();
+        const std::optional<bool> bought =
+            KindOfEntry(m_equipmentName) == EntryKind::Armor ? BuyGoods<ArmorInfo>() : BuyGoods<ItemInfo>();
+        if (bought && !*bought) return false;
         break;
       }
       case EntryKind::Skill: {

@@ -5,6 +5,7 @@
 // weapon upgrade panel for weapons already owned, the top bar and the shop's medal check.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "data/DataSave.h"
@@ -68,10 +69,11 @@ class UIShop : public UIScreenFrame {
   static bool Pay(int32_t price, bool crystals);
   // The armour and item windows and purchases share everything but their table and counts.
   template <class Info>
-  void UpdateGoodsInfoInShowWindow(const Info& info, bool owned, int32_t count);
+  void UpdateGoodsInfoInShowWindow();
+  // Nothing for a key the table lacks; false when the goods are not for sale yet or the
+  // balance does not cover them.
   template <class Info>
-  bool BuyGoods(const Info& info, bool owned, int32_t count, void (DataSave::*unlock)(const std::string&, int),
-                void (DataSave::*setCount)(const std::string&, int));
+  std::optional<bool> BuyGoods();
 
   engine::GameObject* ShowWindowPart(const char* child) const;
   template <class T>
