@@ -3,13 +3,11 @@
 #include <cstdint>
 #include <string>
 
-namespace engine {
-class GameObject;
-}
+#include "engine/scene/ActiveTree.h"
 
 // Sets the active flag of the object and of every object below it, so that children a
 // screen switched off earlier come back with it.
-void SetActiveRecursively(engine::GameObject& object, bool active);
+using engine::SetActiveRecursively;
 
 // A number with the pattern "###,###": digits grouped by three with commas, no leading
 // zeros, so 0 prints as the empty text and -1234 as "-1,234".
