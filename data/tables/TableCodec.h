@@ -9,13 +9,16 @@
 // arrays of those, arrays of records, records and enums (an enum is an object of its own
 // class with the one member "value__"). Only the known record classes bind: any other class,
 // a missing member or a member of another type makes the whole table fail.
+#include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <new>
 #include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -209,9 +212,13 @@ class Decoder {
     if (!Charge(root->size(), sizeof(T))) return Fail<std::vector<T>>(error_);
     std::vector<T> rows;
     rows.reserve(root->size());
-    for (size_t i = 0; i < root->size(); ++i) {
+    // Row by row; a null row fails where it stands.
+    static const Value kNull;
+    const auto& set = root->setElements();
+    for (size_t i = 0, k = 0; i < root->size(); ++i) {
+      const bool present = k < set.size() && set[k].first == i;
       rows.emplace_back();
-      if (!DecodeRecord(root->at(i), rows.back())) {
+      if (!DecodeRecord(present ? set[k++].second : kNull, rows.back())) {
         return Fail<std::vector<T>>("row " + std::to_string(i) + ": " + error_);
       }
     }
@@ -256,8 +263,9 @@ class Decoder {
       return true;
     } else if constexpr (std::is_enum_v<T>) {
       const ClassObject* c = doc_.ClassOf(v);
-      if (!c || c->name() != EnumClass<T>::kName) return Error(std::string("expected a ") + EnumClass<T>::kName);
-      const Value* raw = c->Find("value__");
+      const Binding* b = c ? Bind<T>(*c, EnumClass<T>::kName, [](auto&& name) { name("value__"); }) : nullptr;
+      if (!b || !b->nameMatches) return Error(std::string("expected a ") + EnumClass<T>::kName);
+      const Value* raw = b->Member(*c, 0);
       if (!raw || !std::holds_alternative<int32_t>(*raw)) return Error("enum without an Int32 value__");
       out = static_cast<T>(std::get<int32_t>(*raw));
       return true;
@@ -273,6 +281,18 @@ class Decoder {
       // A null string element is an empty string; any other element must be there.
       if (!std::is_same_v<E, std::string> && a->nullCount() > 0) return Error("an array element is null");
       if (!Charge(a->size(), sizeof(E))) return false;
+      // Packed numbers are Int32 or Single already: the element checks above hold for all.
+      if constexpr (std::is_same_v<E, int32_t>) {
+        if (const auto* numbers = a->packedInt32()) {
+          out.assign(numbers->begin(), numbers->end());
+          return true;
+        }
+      } else if constexpr (std::is_same_v<E, float>) {
+        if (const auto* numbers = a->packedSingle()) {
+          out.assign(numbers->begin(), numbers->end());
+          return true;
+        }
+      }
       out.resize(a->size());
       for (const auto& [index, element] : a->setElements())
         if (!Decode(element, out[index])) return false;
@@ -286,13 +306,16 @@ class Decoder {
   bool DecodeRecord(const Value& v, T& out) {
     const ClassObject* c = doc_.ClassOf(v);
     if (!c) return Error(std::string("expected an object of ") + T::kClassName);
-    if (c->name() != T::kClassName) return Error("an object of " + c->name() + " where " + T::kClassName + " belongs");
+    const Binding* b =
+        Bind<T>(*c, T::kClassName, [](auto&& name) { T::Members([&](const char* n, auto) { name(n); }); });
+    if (!b->nameMatches) return Error("an object of " + c->name() + " where " + T::kClassName + " belongs");
     if (depth_ >= kMaxDepth) return Error("records nested too deeply");
     ++depth_;
     bool ok = true;
+    size_t k = 0;
     T::Members([&](const char* name, auto member) {
       if (!ok) return;
-      const Value* value = c->Find(name);
+      const Value* value = b->Member(*c, k++);
       if (!value) {
         ok = Error(std::string("member ") + name + " is missing");
         return;
@@ -306,6 +329,42 @@ class Decoder {
     return ok;
   }
 
+  // Where each member of a C++ record sits in the objects of one class layout, worked out
+  // once per layout: a table's rows share one, so each row is bound by index instead of a
+  // search by name. The answers are those of ClassObject::Find.
+  struct Binding {
+    const engine::nrbf::ClassLayout* layout;
+    const void* type;
+    bool nameMatches;
+    std::vector<size_t> slots;  // per member in the record's order; npos: not in the layout
+    const Value* Member(const ClassObject& c, size_t k) const {
+      const size_t slot = slots[k];
+      return slot < c.values.size() ? &c.values[slot] : nullptr;
+    }
+  };
+
+  template <class T>
+  static const void* TypeKey() {
+    static const char key = 0;
+    return &key;
+  }
+
+  template <class T, class Names>
+  const Binding* Bind(const ClassObject& c, const char* className, Names&& names) {
+    const engine::nrbf::ClassLayout* layout = c.layout.get();
+    const void* type = TypeKey<T>();
+    for (const Binding& b : bindings_)
+      if (b.layout == layout && b.type == type) return &b;
+    Binding b{layout, type, layout->name == className, {}};
+    names([&](const char* name) {
+      const auto& all = layout->memberNames;
+      const auto it = std::find(all.begin(), all.end(), std::string_view(name));
+      b.slots.push_back(it == all.end() ? std::string::npos : static_cast<size_t>(it - all.begin()));
+    });
+    bindings_.push_back(std::move(b));
+    return &bindings_.back();
+  }
+
   static std::string DescribeElement(const TypeRef& t) {
     if (t.type == BinaryType::String) return "String";
     if (t.type == BinaryType::Primitive) return t.primitive == PrimitiveType::Int32 ? "Int32" : "Single";
@@ -317,6 +376,7 @@ class Decoder {
   std::string error_;
   size_t budget_;
   int depth_ = 0;
+  std::deque<Binding> bindings_;  // few: one per class layout and record type met
 };
 
 // The table in `bytes`, or nothing (one error logged) when the stream is damaged, holds

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
 
 namespace engine::nrbf {
 
@@ -41,21 +44,88 @@ ArrayObject::ArrayObject(TypeRef elementType, std::vector<Value> values, bool in
   for (Value& v : values) push_back(std::move(v));
 }
 
+template <class N>
+ArrayObject ArrayObject::Pack(TypeRef elementType, std::vector<N> numbers, bool inPlace) {
+  ArrayObject a(std::move(elementType), {}, inPlace);
+  a.length_ = numbers.size();
+  a.packed_ = std::move(numbers);
+  return a;
+}
+
+ArrayObject ArrayObject::Packed(TypeRef elementType, std::vector<int32_t> numbers, bool inPlace) {
+  return Pack(std::move(elementType), std::move(numbers), inPlace);
+}
+
+ArrayObject ArrayObject::Packed(TypeRef elementType, std::vector<float> numbers, bool inPlace) {
+  return Pack(std::move(elementType), std::move(numbers), inPlace);
+}
+
+const std::vector<std::pair<size_t, Value>>& ArrayObject::setElements() const {
+  if (packed() && !viewMade_) {
+    set_.clear();
+    set_.reserve(length_);
+    std::visit(
+        [&](const auto& numbers) {
+          if constexpr (!std::is_same_v<std::decay_t<decltype(numbers)>, std::monostate>)
+            for (size_t i = 0; i < numbers.size(); ++i) set_.emplace_back(i, numbers[i]);
+        },
+        packed_);
+    viewMade_ = true;
+  }
+  return set_;
+}
+
+void ArrayObject::Unpack() {
+  if (!packed()) return;
+  setElements();
+  packed_ = std::monostate{};
+  viewMade_ = false;
+}
+
 const Value& ArrayObject::at(size_t i) const {
   static const Value kNull;
-  auto it = std::lower_bound(set_.begin(), set_.end(), i, [](const auto& e, size_t index) { return e.first < index; });
-  return it != set_.end() && it->first == i ? it->second : kNull;
+  const auto& set = setElements();
+  auto it = std::lower_bound(set.begin(), set.end(), i, [](const auto& e, size_t index) { return e.first < index; });
+  return it != set.end() && it->first == i ? it->second : kNull;
 }
 
 void ArrayObject::push_back(Value v) {
+  Unpack();
   if (!std::holds_alternative<std::monostate>(v)) set_.emplace_back(length_, std::move(v));
   ++length_;
 }
 
-const Object* Document::Get(int32_t id) const {
-  auto it = objects.find(id);
-  return it == objects.end() ? nullptr : &it->second;
+void ArrayObject::AppendNulls(size_t n) {
+  Unpack();
+  length_ += n;
 }
+
+bool ArrayObject::operator==(const ArrayObject& o) const {
+  if (!(element == o.element) || inlineValue != o.inlineValue || length_ != o.length_) return false;
+  if (packed() && packed_.index() == o.packed_.index()) return packed_ == o.packed_;
+  return setElements() == o.setElements();
+}
+
+Object& ObjectMap::at(int32_t id) {
+  Object* o = Get(id);
+  if (!o) throw std::out_of_range("no object " + std::to_string(id));
+  return *o;
+}
+
+const Object& ObjectMap::at(int32_t id) const {
+  const Object* o = Get(id);
+  if (!o) throw std::out_of_range("no object " + std::to_string(id));
+  return *o;
+}
+
+bool ObjectMap::operator==(const ObjectMap& o) const {
+  if (size() != o.size()) return false;
+  for (auto a = begin(), b = o.begin(); a != end(); ++a, ++b)
+    if (a->first != b->first || !(a->second == b->second)) return false;
+  return true;
+}
+
+const Object* Document::Get(int32_t id) const { return objects.Get(id); }
 
 const ClassObject* Document::Class(int32_t id) const {
   const Object* o = Get(id);

@@ -5,8 +5,10 @@
 #include <bit>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/nrbf/RecordType.h"
@@ -27,7 +29,10 @@ struct Element {
 
 class StreamReader {
  public:
-  explicit StreamReader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
+  explicit StreamReader(std::span<const uint8_t> bytes) : bytes_(bytes) {
+    doc_.objects.AllowDirectUpTo(bytes.size());
+    inPlaceStrings_.AllowDirectUpTo(bytes.size());
+  }
 
   Document Run() {
     if (U8() != static_cast<uint8_t>(RecordType::SerializedStreamHeader))
@@ -72,6 +77,20 @@ class StreamReader {
     return std::bit_cast<T>(b);
   }
   int32_t I32() { return Raw<int32_t>(); }
+  // `n` numbers of four bytes; the caller has checked that the stream holds them.
+  template <class T>
+  std::vector<T> Numbers(size_t n) {
+    static_assert(sizeof(T) == 4);
+    std::vector<T> out(n);
+    if constexpr (std::endian::native == std::endian::little) {
+      Need(n * sizeof(T));
+      if (n > 0) std::memcpy(out.data(), bytes_.data() + pos_, n * sizeof(T));
+      pos_ += n * sizeof(T);
+    } else {
+      for (T& v : out) v = Raw<T>();
+    }
+    return out;
+  }
 
   // A count read from the stream, checked against what is left: each counted item takes at
   // least `minBytes` bytes, so a larger count cannot be honest.
@@ -199,7 +218,7 @@ class StreamReader {
 
   void Register(int32_t id, Object object) {
     if (id == 0) Fail("object id 0");
-    if (inPlaceStrings_.count(id) || !doc_.objects.emplace(id, std::move(object)).second)
+    if (inPlaceStrings_.Find(id) || !doc_.objects.Add(id, std::move(object)))
       Fail("object id " + std::to_string(id) + " used twice");
   }
 
@@ -226,14 +245,17 @@ class StreamReader {
           return {ReadClass(type, inPlace)};
         case RecordType::BinaryObjectString: {
           int32_t id = I32();
+          const size_t stringStart = pos_;
           std::string s = String();
           if (!inPlace) {
             Register(id, std::move(s));
             return {};
           }
           // A string in place is a value; it becomes an object only if something refers to it.
-          if (id == 0 || doc_.objects.count(id) || !inPlaceStrings_.emplace(id, s).second)
+          if (id == 0 || doc_.objects.count(id) ||
+              !inPlaceStrings_.Insert(id, static_cast<uint32_t>(inPlaceStringAt_.size())))
             Fail("object id " + std::to_string(id) + " used twice");
+          inPlaceStringAt_.push_back(stringStart);
           return {std::move(s)};
         }
         case RecordType::BinaryArray:
@@ -249,7 +271,7 @@ class StreamReader {
         case RecordType::MemberReference: {
           if (!inPlace) Fail("a reference outside any object");
           int32_t id = I32();
-          references_.insert(id);
+          references_.push_back(id);
           return {Reference{id}};
         }
         case RecordType::ObjectNull:
@@ -273,7 +295,10 @@ class StreamReader {
     if (depth_ > Reader::kMaxDepth) Fail("records nested too deeply");
     Element e = ReadRecordBody(static_cast<RecordType>(U8()), true, inArray);
     --depth_;
-    if (element) *element = e;
+    if (element) {
+      *element = std::move(e);
+      return {};
+    }
     return std::move(e.value);
   }
 
@@ -346,6 +371,16 @@ class StreamReader {
         break;
       }
     }
+    if (element.type == BinaryType::Primitive &&
+        (element.primitive == PrimitiveType::Int32 || element.primitive == PrimitiveType::Single)) {
+      // The numbers go in packed, in one copy.
+      const size_t n = Count(length, 4, "array length");
+      ArrayObject a = element.primitive == PrimitiveType::Int32
+                          ? ArrayObject::Packed(std::move(element), Numbers<int32_t>(n), inPlace)
+                          : ArrayObject::Packed(std::move(element), Numbers<float>(n), inPlace);
+      Register(id, std::move(a));
+      return Reference{id};
+    }
     ArrayObject a(std::move(element), {}, inPlace);
     if (a.element.type == BinaryType::Primitive) {
       size_t n =
@@ -375,12 +410,22 @@ class StreamReader {
 
   void Validate() {
     if (!doc_.Get(doc_.rootId)) Fail("the root object " + std::to_string(doc_.rootId) + " is missing");
+    // A string in place that something refers to becomes an object; the error names the
+    // lowest id that refers to nothing.
+    std::optional<int32_t> missing;
     for (int32_t id : references_) {
-      if (doc_.Get(id)) continue;
-      auto it = inPlaceStrings_.find(id);
-      if (it == inPlaceStrings_.end()) Fail("reference to missing object " + std::to_string(id));
-      doc_.objects.emplace(id, it->second);
+      if (doc_.objects.contains(id)) continue;
+      auto slot = inPlaceStrings_.Find(id);
+      if (!slot) {
+        if (!missing || id < *missing) missing = id;
+        continue;
+      }
+      const size_t end = pos_;
+      pos_ = inPlaceStringAt_[*slot];
+      doc_.objects.Add(id, String());
+      pos_ = end;
     }
+    if (missing) Fail("reference to missing object " + std::to_string(*missing));
     for (int32_t id : usedLibraries_)
       if (!doc_.libraries.count(id)) Fail("class of unknown library " + std::to_string(id));
   }
@@ -390,8 +435,10 @@ class StreamReader {
   int depth_ = 0;
   Document doc_;
   std::map<int32_t, std::shared_ptr<const ClassLayout>> metadata_;  // by the id of the object that declared them
-  std::set<int32_t> references_;
-  std::map<int32_t, std::string> inPlaceStrings_;
+  std::vector<int32_t> references_;                                 // every id referred to, as read
+  // Strings written in place, by id: where each starts, read again if something refers to it.
+  IdIndex inPlaceStrings_;
+  std::vector<size_t> inPlaceStringAt_;
   std::set<int32_t> usedLibraries_;
 };
 

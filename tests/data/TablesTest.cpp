@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <filesystem>
 #include <fstream>
 
@@ -170,6 +171,47 @@ TEST(Tables, AStreamWhoseMembersDoNotFitIsNoTable) {
   d.objects.at(1) = engine::nrbf::ArrayObject({BinaryType::Class, PrimitiveType::Null, "NumericalData+MedalData", 2},
                                               {engine::nrbf::Reference{1}});
   EXPECT_FALSE(table_codec::DecodeTable<NumericalData::MedalData>(engine::nrbf::Writer::Write(d), "t"));
+}
+
+// Rows of one class share its layout, and the binder works out where each member sits once
+// per layout; each row is still read from its own values, and numbers keep their bits.
+TEST(Tables, RowsSharingALayoutAreEachBoundFromTheirOwnValues) {
+  using engine::nrbf::BinaryType;
+  using engine::nrbf::PrimitiveType;
+  auto shared = std::make_shared<engine::nrbf::ClassLayout>(engine::nrbf::ClassLayout{
+      "NumericalData+MedalData",
+      2,
+      false,
+      true,
+      {"Reward", "Id"},
+      {{BinaryType::Primitive, PrimitiveType::Int32}, {BinaryType::Primitive, PrimitiveType::Int32}}});
+  engine::nrbf::Document d;
+  d.rootId = 1;
+  d.libraries[2] = "L";
+  d.objects.emplace(1, engine::nrbf::ArrayObject({BinaryType::Class, PrimitiveType::Null, "NumericalData+MedalData", 2},
+                                                 {engine::nrbf::Reference{2}, engine::nrbf::Reference{3}}));
+  d.objects.emplace(2, engine::nrbf::ClassObject(shared, {int32_t{50}, int32_t{1}}));
+  d.objects.emplace(3, engine::nrbf::ClassObject(shared, {int32_t{70}, int32_t{2}}));
+  auto rows = table_codec::Decoder(d, "t", 100).Table<NumericalData::MedalData>();
+  ASSERT_TRUE(rows);
+  EXPECT_EQ(rows->at(0).Id, 1);
+  EXPECT_EQ(rows->at(1).Id, 2);
+  EXPECT_EQ(rows->at(1).Reward, 70);
+  // The second row lacks a value its layout names.
+  d.objects.at(3) = engine::nrbf::ClassObject(shared, {int32_t{70}});
+  engine::LogCapture log;
+  EXPECT_FALSE(table_codec::Decoder(d, "t", 100).Table<NumericalData::MedalData>());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "row 1: member Id is missing"));
+
+  MissionData m;
+  m.EnemyDistance = {std::bit_cast<float>(uint32_t{0x7FC00123}), -0.0f, 3.5f};
+  m.MissileMiddleNumber = {INT32_MIN, 0, 9};
+  auto missions = table_codec::DecodeTable<MissionData>(table_codec::EncodeTable(std::vector{m}), "t");
+  ASSERT_TRUE(missions);
+  ASSERT_EQ(missions->at(0).EnemyDistance.size(), 3u);
+  EXPECT_EQ(std::bit_cast<uint32_t>(missions->at(0).EnemyDistance[0]), 0x7FC00123u);
+  EXPECT_EQ(std::bit_cast<uint32_t>(missions->at(0).EnemyDistance[1]), 0x80000000u);
+  EXPECT_EQ(missions->at(0).MissileMiddleNumber, m.MissileMiddleNumber);
 }
 
 namespace {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -458,4 +461,95 @@ TEST(Nrbf, AnotherWritersSharedLayoutsAndLongRunsOfNullsCostNothing) {
   EXPECT_EQ(doc->Array(1)->size(), 0x7FFFFFFFu);
   EXPECT_EQ(doc->Array(1)->nullCount(), 0x7FFFFFFFu);
   EXPECT_EQ(Writer::Write(*doc), nulls);
+}
+
+// The document keeps its objects by id in a table for the dense ids a stream uses and walks
+// them in id order; whatever order and spread the ids come in, it answers as an ordered map.
+TEST(Nrbf, ObjectsAreFoundAndWalkedInIdOrderWhateverOrderTheyCameIn) {
+  std::vector<int32_t> shuffled;
+  for (int32_t i = 1; i <= 5000; ++i) shuffled.push_back(static_cast<int32_t>((i * 7919) % 5003 + 1));
+  struct Case {
+    const char* name;
+    std::vector<int32_t> ids;
+  };
+  std::vector<Case> cases = {{"descending", {}},
+                             {"evens then odds", {}},
+                             {"shuffled", shuffled},
+                             {"far apart", {5, -3, 2'000'000'000, 1, 700, INT32_MAX, INT32_MIN, 0, 4096}}};
+  for (int32_t i = 3000; i >= 1; --i) cases[0].ids.push_back(i);
+  for (int32_t i = 2; i <= 4000; i += 2) cases[1].ids.push_back(i);
+  for (int32_t i = 1; i <= 4000; i += 2) cases[1].ids.push_back(i);
+  for (const Case& c : cases) {
+    ObjectMap objects;
+    std::map<int32_t, int32_t> expected;
+    for (int32_t id : c.ids) {
+      // The second time an id comes it keeps its first object.
+      EXPECT_EQ(objects.emplace(id, std::string("v") + std::to_string(id)).second, expected.emplace(id, id).second);
+      EXPECT_FALSE(objects.emplace(id, std::string("again")).second);
+    }
+    ASSERT_EQ(objects.size(), expected.size()) << c.name;
+    auto want = expected.begin();
+    for (const auto& [id, object] : objects) {
+      ASSERT_EQ(id, want->first) << c.name;
+      EXPECT_EQ(std::get<std::string>(object), "v" + std::to_string(id)) << c.name;
+      ++want;
+    }
+    EXPECT_EQ(objects.rbegin()->first, expected.rbegin()->first) << c.name;
+    for (int32_t probe : {INT32_MIN, -4, 0, 1, 2, 699, 2500, 4097, 5004, 1'999'999'999, INT32_MAX}) {
+      EXPECT_EQ(objects.count(probe), expected.count(probe)) << c.name << " " << probe;
+      auto lower = objects.lower_bound(probe);
+      auto wantLower = expected.lower_bound(probe);
+      EXPECT_EQ(lower == objects.end(), wantLower == expected.end()) << c.name << " " << probe;
+      if (wantLower != expected.end() && lower != objects.end()) {
+        EXPECT_EQ(lower->first, wantLower->first) << c.name << " " << probe;
+      }
+    }
+    EXPECT_THROW(objects.at(-1'000'000), std::out_of_range);
+    // A copy is equal and stays usable as it grows.
+    ObjectMap copy = objects;
+    EXPECT_TRUE(copy == objects);
+    copy.emplace(-1'000'000, std::string("new"));
+    EXPECT_FALSE(copy == objects);
+    EXPECT_EQ(std::get<std::string>(copy.at(c.ids.front())), "v" + std::to_string(c.ids.front()));
+  }
+}
+
+// Arrays of Int32 and Single are read packed; they read, compare and change as arrays built
+// element by element, and a Single keeps its bits.
+TEST(Nrbf, PackedNumberArraysAnswerAsArraysOfElements) {
+  const float nan = std::bit_cast<float>(uint32_t{0x7FC00123});
+  Document d;
+  d.rootId = 1;
+  d.libraries[2] = "L";
+  d.objects.emplace(1, MakeClass("C", {"ints", "singles"},
+                                 {{BinaryType::PrimitiveArray, PrimitiveType::Int32},
+                                  {BinaryType::PrimitiveArray, PrimitiveType::Single}},
+                                 {Reference{2}, Reference{3}}));
+  d.objects.emplace(2, ArrayObject(kInt, {int32_t{7}, int32_t{-1}, int32_t{INT32_MIN}}));
+  d.objects.emplace(3, ArrayObject(kSingle, {-0.0f, nan, 2.5f}));
+  const auto bytes = Writer::Write(d);
+  auto read = Reader::Read(bytes);
+  ASSERT_TRUE(read);
+  const ArrayObject* ints = read->Array(2);
+  const ArrayObject* singles = read->Array(3);
+  ASSERT_TRUE(ints && ints->packedInt32() && singles && singles->packedSingle());
+  EXPECT_TRUE(*ints == *d.Array(2));
+  EXPECT_EQ(ints->at(2), Value{int32_t{INT32_MIN}});
+  EXPECT_EQ(ints->at(3), Value{});
+  EXPECT_EQ(ints->nullCount(), 0u);
+  EXPECT_EQ(std::bit_cast<uint32_t>(std::get<float>(singles->at(1))), 0x7FC00123u);
+  EXPECT_TRUE(std::signbit(std::get<float>(singles->at(0))));
+  EXPECT_EQ(Writer::Write(*read), bytes);
+
+  // Grown after the read, the array holds the numbers it had and the new elements.
+  ArrayObject grown = *ints;
+  grown.push_back(int32_t{9});
+  grown.AppendNulls(2);
+  EXPECT_EQ(grown.packedInt32(), nullptr);
+  EXPECT_EQ(grown.size(), 6u);
+  EXPECT_EQ(grown.nullCount(), 2u);
+  EXPECT_EQ(grown.at(0), Value{int32_t{7}});
+  EXPECT_EQ(grown.at(3), Value{int32_t{9}});
+  EXPECT_EQ(grown.at(5), Value{});
+  EXPECT_FALSE(grown == *ints);
 }
