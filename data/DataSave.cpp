@@ -108,6 +108,7 @@ std::string Level(float v) {
 }  // namespace
 
 DataSave::DataSave() {
+  FileUtil::RecoverSaves();
   if (!Load()) {
     KeepBadFile(kSaveFile);
     Deafult();
@@ -178,8 +179,11 @@ void DataSave::Save() {
   engine::Log::Info("Save");
   std::string text = SaveText();
   engine::Log::Info("Save Save.xml");
-  FileUtil::WriteSave(kSaveFile, text);
-  if (m_campaignReady) FileUtil::WriteSave(kCampaignFile, CampaignText());
+  // The two files are one record: a purchase takes money in one and adds the goods in the other.
+  if (m_campaignReady)
+    FileUtil::WriteSaves({{kSaveFile, text}, {kCampaignFile, CampaignText()}});
+  else
+    FileUtil::WriteSave(kSaveFile, text);
 }
 
 std::string DataSave::SaveText() const {

@@ -128,3 +128,84 @@ bool FileUtil::WriteSave(const std::string& filename, const std::string& content
 bool FileUtil::WriteBytes(const std::string& file, const std::vector<uint8_t>& bytes) {
   return engine::WriteFileAtomically(file, std::string(bytes.begin(), bytes.end()));
 }
+
+namespace {
+
+// A name the commit file may list: a plain file of the save folder, never a path.
+bool IsSaveName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos &&
+         name.find('\0') == std::string::npos;
+}
+
+// Renames each listed "<name>.tmp" over "<name>", then drops the commit file.
+bool FinishCommit(const std::string& folder, const std::vector<std::string>& names) {
+  bool ok = true;
+  for (const std::string& name : names) {
+    const std::string target = folder + "/" + name;
+    std::error_code ec;
+    if (!std::filesystem::exists(target + ".tmp", ec)) continue;  // renamed before the cut
+    std::filesystem::rename(target + ".tmp", target, ec);
+    if (ec) {
+      engine::Log::Error("cannot replace '" + target + "': " + ec.message());
+      ok = false;
+    }
+  }
+  // The commit file stays until every rename is on disk: a later start finishes the job.
+  if (!ok || !engine::SyncFolder(folder)) return false;
+  std::error_code ec;
+  std::filesystem::remove(folder + "/" + FileUtil::kCommitFile, ec);
+  return !ec;
+}
+
+}  // namespace
+
+bool FileUtil::WriteSaves(const std::vector<std::pair<std::string, std::string>>& files) {
+  const std::string& folder = SavePath();
+  std::vector<std::string> names;
+  std::string list;
+  for (const auto& [name, content] : files) {
+    if (!engine::WriteFileSynced(folder + "/" + name + ".tmp", content)) {
+      engine::Log::Info("WriteSave error, filename:" + name);
+      // The old files stand; what was staged is dropped (a folder in the way is left alone).
+      std::error_code ec;
+      for (const std::string& staged : names) std::filesystem::remove(folder + "/" + staged + ".tmp", ec);
+      return false;
+    }
+    names.push_back(name);
+    list += name + "\n";
+  }
+  // The commit point: once the list is on disk, the new files are the record.
+  if (!engine::SyncFolder(folder) || !engine::WriteFileAtomically(folder + "/" + kCommitFile, list) ||
+      !engine::SyncFolder(folder)) {
+    engine::Log::Info(std::string("WriteSave error, filename:") + kCommitFile);
+    std::error_code ec;
+    std::filesystem::remove(folder + "/" + kCommitFile, ec);
+    for (const std::string& staged : names) std::filesystem::remove(folder + "/" + staged + ".tmp", ec);
+    return false;
+  }
+  return FinishCommit(folder, names);
+}
+
+void FileUtil::RecoverSaves() {
+  const std::string& folder = SavePath();
+  const std::string commit = folder + "/" + kCommitFile;
+  std::error_code ec;
+  if (!std::filesystem::exists(commit, ec)) return;
+  std::string list = ReadSave(kCommitFile);
+  std::vector<std::string> names;
+  size_t at = 0;
+  while (at < list.size()) {
+    size_t end = list.find('\n', at);
+    if (end == std::string::npos) end = list.size();
+    std::string name = list.substr(at, end - at);
+    at = end + 1;
+    if (name.empty()) continue;
+    if (!IsSaveName(name)) {
+      engine::Log::Error(std::string(kCommitFile) + " names '" + name + "', which is not a save file; ignored");
+      continue;
+    }
+    names.push_back(std::move(name));
+  }
+  engine::Log::Info("finishing an interrupted save of " + std::to_string(names.size()) + " files");
+  if (!FinishCommit(folder, names)) engine::Log::Error("an interrupted save could not be finished");
+}

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/tables/TableCodec.h"
@@ -42,6 +43,15 @@ class FileUtil {
   static std::string ReadSave(const std::string& filename);
   // Replaces save folder + "/" + filename with content (UTF-8, no byte-order mark).
   static bool WriteSave(const std::string& filename, const std::string& content);
+  // Replaces several files of the save folder as one record: after a crash or a kill at any
+  // moment the folder holds either every old file or every new one, once RecoverSaves ran.
+  // Each new file is written beside its target as "<name>.tmp"; the commit file
+  // "Saves.commit" lists them once all are on disk, and only then are they renamed.
+  static bool WriteSaves(const std::vector<std::pair<std::string, std::string>>& files);
+  // Finishes the renames of a WriteSaves that was cut off after its commit file was written
+  // (before that, the old files still stand). Called before the save is read.
+  static void RecoverSaves();
+  static constexpr const char* kCommitFile = "Saves.commit";
 
  private:
   static bool WriteBytes(const std::string& file, const std::vector<uint8_t>& bytes);

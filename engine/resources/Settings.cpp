@@ -1,5 +1,6 @@
 #include "engine/resources/Settings.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -12,27 +13,38 @@
 
 namespace engine {
 
+bool WriteFileSynced(const std::filesystem::path& file, const std::string& contents) {
+  std::FILE* f = std::fopen(file.c_str(), "wb");
+  if (!f) {
+    Log::Error("cannot write '" + file.string() + "'");
+    return false;
+  }
+  bool ok = std::fwrite(contents.data(), 1, contents.size(), f) == contents.size();
+  ok = std::fflush(f) == 0 && ok;
+  ok = ::fsync(fileno(f)) == 0 && ok;
+  ok = std::fclose(f) == 0 && ok;
+  if (!ok) {
+    Log::Error("cannot write '" + file.string() + "'");
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+  }
+  return ok;
+}
+
+bool SyncFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
 bool WriteFileAtomically(const std::filesystem::path& file, const std::string& contents) {
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
   auto tmp = file;
   tmp += ".tmp";
-  {
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) {
-      Log::Error("cannot write '" + tmp.string() + "'");
-      return false;
-    }
-    bool ok = std::fwrite(contents.data(), 1, contents.size(), f) == contents.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = ::fsync(fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) {
-      Log::Error("cannot write '" + tmp.string() + "'");
-      std::filesystem::remove(tmp, ec);
-      return false;
-    }
-  }
+  if (!WriteFileSynced(tmp, contents)) return false;
   std::filesystem::rename(tmp, file, ec);
   if (ec) {
     Log::Error("cannot replace '" + file.string() + "': " + ec.message());

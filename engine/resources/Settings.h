@@ -35,5 +35,10 @@ class Settings {
 // Writes a file by way of a temporary beside it, flushed and renamed over the target, so a
 // crash mid-write never leaves half a file.
 bool WriteFileAtomically(const std::filesystem::path& file, const std::string& contents);
+// Writes a file in place and flushes it to the disk before returning (the first half of
+// WriteFileAtomically, for callers that rename several files themselves).
+bool WriteFileSynced(const std::filesystem::path& file, const std::string& contents);
+// Flushes a folder's entries (files created, renamed or removed in it) to the disk.
+bool SyncFolder(const std::filesystem::path& folder);
 
 }  // namespace engine

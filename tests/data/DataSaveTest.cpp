@@ -9,6 +9,7 @@
 #include "data/DataSave.h"
 #include "data/tables/FileUtil.h"
 #include "engine/testing/TestWorld.h"
+#include "tests/helpers/SaveRecord.h"
 
 namespace fs = std::filesystem;
 using engine::LogLevel;
@@ -239,6 +240,79 @@ TEST(DataSave, AFailedWriteIsLoggedAndTheRecordStays) {
   fs::remove(SaveFile() += ".tmp");
   save.Save();
   EXPECT_NE(Read(SaveFile()).find("Money=\"99\""), std::string::npos);
+}
+
+// The two save files are one record. A save cut off before its commit file leaves the old
+// pair; after it, the next start finishes the renames, even of half the files.
+TEST(DataSave, AnInterruptedSaveOfBothFilesReadsAsTheOldPairOrTheNew) {
+  struct Case {
+    const char* name;
+    bool committed;
+    bool saveStillStaged;  // Save.xml.tmp not yet renamed (else Save.xml is the new one)
+    int expected;
+  };
+  const Case cases[] = {
+      {"staged, not committed", false, true, 1},
+      {"committed, nothing renamed", true, true, 2},
+      {"committed, Save.xml renamed", true, false, 2},
+  };
+  for (const Case& c : cases) {
+    TestWorld w;
+    const fs::path folder = FileUtil::SavePath();
+    std::string oldSave, oldCampaign;
+    {
+      DataSave save;
+      save_record::Apply(save, 1);
+      save.Save();
+      oldSave = Read(folder / "Save.xml");
+      oldCampaign = Read(folder / "Campaign.xml");
+      save_record::Apply(save, 2);
+      save.Save();
+    }
+    // Take the folder back to the moment of the cut.
+    fs::rename(folder / "Campaign.xml", folder / "Campaign.xml.tmp");
+    Write(folder / "Campaign.xml", oldCampaign);
+    if (c.saveStillStaged) {
+      fs::rename(folder / "Save.xml", folder / "Save.xml.tmp");
+      Write(folder / "Save.xml", oldSave);
+    }
+    if (c.committed) Write(folder / FileUtil::kCommitFile, "Save.xml\nCampaign.xml\n");
+    DataSave save;
+    EXPECT_EQ(save_record::NumberOf(save), c.expected) << c.name;
+    EXPECT_FALSE(fs::exists(folder / FileUtil::kCommitFile)) << c.name;
+    if (c.committed) {
+      EXPECT_FALSE(fs::exists(folder / "Campaign.xml.tmp")) << c.name;
+    }
+  }
+}
+
+TEST(DataSave, ACommitFileNamingAPathOutsideTheSaveFolderMovesNothingThere) {
+  TestWorld w;
+  const fs::path folder = FileUtil::SavePath();
+  { DataSave first; }
+  Write(folder.parent_path() / "settings.json.tmp", "{}");
+  Write(folder / FileUtil::kCommitFile, "../settings.json\n/etc/passwd\n");
+  engine::LogCapture log;
+  DataSave save;
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "which is not a save file"));
+  EXPECT_TRUE(fs::exists(folder.parent_path() / "settings.json.tmp"));
+  EXPECT_FALSE(fs::exists(folder / FileUtil::kCommitFile));
+}
+
+TEST(DataSave, WhenTheSecondFileCannotBeWrittenNeitherFileChanges) {
+  TestWorld w;
+  DataSave save;
+  const fs::path folder = FileUtil::SavePath();
+  const std::string campaign = Read(folder / "Campaign.xml");
+  fs::create_directories(folder / "Campaign.xml.tmp");
+  save.SetMoney(99);
+  engine::LogCapture log;
+  save.Save();
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "WriteSave error, filename:Campaign.xml"));
+  EXPECT_EQ(Read(SaveFile()), kDefaultSave);
+  EXPECT_EQ(Read(folder / "Campaign.xml"), campaign);
+  EXPECT_FALSE(fs::exists(folder / "Save.xml.tmp"));
+  EXPECT_FALSE(fs::exists(folder / FileUtil::kCommitFile));
 }
 
 TEST(DataSave, WeaponLevelsAndOwnedGoods) {
