@@ -29,6 +29,7 @@ bool ParseNumber(const std::string& text, double& out) {
 std::string UsageText() {
   return "usage: velmora-strike [options]\n"
          "  --headless            no window, no sound device (the default when there is no display)\n"
+         "  --offscreen           headless, but every frame is drawn offscreen (start-up and frame timing)\n"
          "  --windowed            play in a window (default when a display is there)\n"
          "  --fullscreen          start in borderless fullscreen\n"
          "  --mute                no sound\n"
@@ -61,6 +62,8 @@ std::optional<AppOptions> ParseArguments(const std::vector<std::string>& args) {
     double number = 0;
     if (a == "--headless")
       o.headless = true;
+    else if (a == "--offscreen")
+      o.headless = o.offscreen = true;
     else if (a == "--windowed")
       o.windowed = true, o.headless = false;
     else if (a == "--fullscreen")
@@ -129,7 +132,7 @@ int RunGame(const AppOptions& options) {
   // Headless runs draw only when a picture is asked for: offscreen, with no display needed.
   if (!w.headless)
     w.graphics = engine::GraphicsMode::Window;
-  else if (!options.screenshot.empty())
+  else if (!options.screenshot.empty() || options.offscreen)
     w.graphics = engine::GraphicsMode::Offscreen;
   w.audioDevice = !w.headless && !options.mute;
   engine::World world(std::move(w));

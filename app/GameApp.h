@@ -8,6 +8,7 @@ namespace app {
 
 struct AppOptions {
   bool headless = false;
+  bool offscreen = false;  // headless, drawing every frame without a display
   bool windowed = true;
   bool fullscreen = false;
   bool mute = false;
