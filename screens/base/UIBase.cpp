@@ -9,9 +9,8 @@ struct Way {
   const char* control;
   const char* scene;
 };
-constexpr Way kWays[] = {{"Suitup", "MissionConfirm"}, {"Medals", "Medals"}, {"Score", "Score"},
-                         {"VMarket", "IAP"},           {"Dailies", "Medals"}, {"Shop", "Shop"},
-                         {"Options", "Options"}};
+constexpr Way kWays[] = {{"Suitup", "MissionConfirm"}, {"Medals", "Medals"}, {"Score", "Score"},    {"VMarket", "IAP"},
+                         {"Dailies", "Medals"},        {"Shop", "Shop"},     {"Options", "Options"}};
 
 }  // namespace
 

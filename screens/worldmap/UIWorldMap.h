@@ -20,8 +20,8 @@ class UIWorldMap : public UIScreenFrame {
   static constexpr float kHiddenPromptY = 10000.0f;
 
   std::vector<std::shared_ptr<LevelInfo>> m_levels;  // the offered levels, in button order
-  engine::Ref<engine::GameObject> UIBlockObj;       // shields the map while the top bar or a scene change is on
-  engine::Ref<engine::GameObject> m_scrollObj;      // told "ResetAllSelectBtnFalse" when the prompt closes
+  engine::Ref<engine::GameObject> UIBlockObj;        // shields the map while the top bar or a scene change is on
+  engine::Ref<engine::GameObject> m_scrollObj;       // told "ResetAllSelectBtnFalse" when the prompt closes
 
   void Start() override;
   void HandleEvent(VUIControl* control, int32_t eventType, float wparam, float lparam, engine::Object* data) override;

@@ -29,7 +29,9 @@ void Select(VUIButtonSelect* button, bool selected) {
 
 }  // namespace
 
-std::string UtilUIUpdateWorldMapLevel::LevelButtonName(int scene) { return "Level0" + std::to_string(scene) + "Button"; }
+std::string UtilUIUpdateWorldMapLevel::LevelButtonName(int scene) {
+  return "Level0" + std::to_string(scene) + "Button";
+}
 
 UtilUIUpdateWorldMapLevel::BadgeFrames UtilUIUpdateWorldMapLevel::BadgeFramesOf(LevelMode mode) {
   switch (mode) {
@@ -78,7 +80,8 @@ void UtilUIUpdateWorldMapLevel::UpdateLevel(const std::vector<std::shared_ptr<Le
     engine::GameObject* holder = Holder(scene - 1);
     if (!holder) {
       // Only a hand-edited campaign file names another scene; its level cannot be shown.
-      engine::Log::Error("the world map has no marker for scene " + std::to_string(scene) + "; that level is not shown");
+      engine::Log::Error("the world map has no marker for scene " + std::to_string(scene) +
+                         "; that level is not shown");
       continue;
     }
     LevelBtnSetting(*level, *holder);

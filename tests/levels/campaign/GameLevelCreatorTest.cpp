@@ -126,8 +126,8 @@ TEST_F(LevelList, DrawsEveryModeAndEveryMissionButTheTableLastRow) {
     }
     levels[0]->pass = true;
   }
-  EXPECT_EQ(modes, (std::set<LevelMode>{LevelMode::Survive, LevelMode::Defence, LevelMode::Survive2,
-                                        LevelMode::Defence2}));
+  EXPECT_EQ(modes,
+            (std::set<LevelMode>{LevelMode::Survive, LevelMode::Defence, LevelMode::Survive2, LevelMode::Defence2}));
   EXPECT_EQ(*ids.begin(), 1);
   EXPECT_EQ(*ids.rbegin(), kMissionRows - 1);
   EXPECT_EQ(ids.size(), static_cast<size_t>(kMissionRows - 1));
