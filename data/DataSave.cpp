@@ -1,6 +1,8 @@
 #include "data/DataSave.h"
 
-#include <charconv>
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <filesystem>
 #include <pugixml.hpp>
 #include <stdexcept>
@@ -48,12 +50,22 @@ pugi::xml_node First(pugi::xml_node root, const char* name) {
       [name](pugi::xml_node n) { return n.type() == pugi::node_element && std::string_view(n.name()) == name; });
 }
 
+// A value from the file as it goes into an error line: quoted and cut to a readable length,
+// since a damaged file may hold a megabyte in one attribute.
+std::string Quote(std::string_view value) {
+  constexpr size_t kShown = 48;
+  if (value.size() <= kShown) return "'" + std::string(value) + "'";
+  size_t cut = kShown;
+  while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+  return "'" + std::string(value.substr(0, cut)) + "...' (" + std::to_string(value.size()) + " bytes)";
+}
+
 int Int(pugi::xml_node node, const char* attribute) {
   pugi::xml_attribute a = node.attribute(attribute);
   if (!a) throw SaveError{std::string(node.name()) + " has no attribute " + attribute};
   int value = 0;
   if (!ParseInt(a.value(), value))
-    throw SaveError{std::string(node.name()) + "." + attribute + " is not an integer: '" + a.value() + "'"};
+    throw SaveError{std::string(node.name()) + "." + attribute + " is not an integer: " + Quote(a.value())};
   return value;
 }
 
@@ -64,24 +76,33 @@ pugi::xml_node Need(pugi::xml_node root, const char* name) {
 }
 
 // Moves a file that could not be read out of the way, so that the defaults written next
-// never destroy it.
+// never destroy it. The newest copy is "<name>.bad.1"; older ones move up to
+// "<name>.bad.<kKeptCopies>", and only the oldest beyond that is dropped.
+constexpr int kKeptCopies = 3;
+
 void KeepBadFile(const std::string& filename) {
-  std::filesystem::path file = FileUtil::SavePath() + "/" + filename;
+  const std::string file = FileUtil::SavePath() + "/" + filename;
   std::error_code ec;
-  if (!std::filesystem::exists(file, ec) || std::filesystem::file_size(file, ec) == 0) return;
-  std::filesystem::path bad = file;
-  bad += ".bad";
-  std::filesystem::rename(file, bad, ec);
+  if (!std::filesystem::exists(file, ec)) return;
+  // An empty file holds nothing worth keeping.
+  if (std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) == 0 && !ec) return;
+  auto copy = [&](int n) { return file + ".bad." + std::to_string(n); };
+  std::filesystem::remove_all(copy(kKeptCopies), ec);
+  for (int n = kKeptCopies - 1; n >= 1; --n)
+    if (std::filesystem::exists(copy(n), ec)) std::filesystem::rename(copy(n), copy(n + 1), ec);
+  std::filesystem::rename(file, copy(1), ec);
   if (ec)
     engine::Log::Error(filename + " could not be read and could not be kept: " + ec.message());
   else
-    engine::Log::Error(filename + " could not be read; kept as " + filename + ".bad");
+    engine::Log::Error(filename + " could not be read; kept as " + filename + ".bad.1");
 }
 
-std::string Number(float v) {
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  return ec == std::errc() ? std::string(buf, end) : std::string("0");
+// An upgrade level as the file keeps it: a whole number, never in exponent form, so that
+// GetWeaponDur reads it back.
+std::string Level(float v) {
+  if (!std::isfinite(v)) return "0";
+  const double whole = std::clamp(std::round(static_cast<double>(v)), double{INT_MIN}, double{INT_MAX});
+  return std::to_string(static_cast<int>(whole));
 }
 
 }  // namespace
@@ -128,7 +149,7 @@ bool DataSave::Load() {
     m_weaponMap.Clear();
     for (const pugi::xpath_node& n : weapons.select_nodes(".//Weapon")) {
       std::string name = n.node().attribute("Name").value();
-      if (m_weaponMap.Contains(name)) throw SaveError{"weapon " + name + " is listed twice"};
+      if (m_weaponMap.Contains(name)) throw SaveError{"weapon " + Quote(name) + " is listed twice"};
       m_weaponMap.Add(name, n.node().attribute("Dur").value());
     }
     return true;
@@ -194,7 +215,6 @@ std::string DataSave::CampaignText() const {
   pugi::xml_document doc;
   pugi::xml_node root = Declare(doc, "Campaign");
   root.append_attribute("Version") = "1";
-  root.append_attribute("DefaultCharacter") = m_defaultCharacter;
   pugi::xml_node levels = root.append_child("Levels");
   for (const auto& l : m_levels) {
     if (!l) continue;
@@ -234,7 +254,10 @@ std::string DataSave::CampaignText() const {
 
 bool DataSave::LoadCampaign() {
   std::string text = FileUtil::ReadSave(kCampaignFile);
-  if (text.empty()) return false;
+  if (text.empty()) {
+    KeepBadFile(kCampaignFile);  // something unreadable in its place
+    return false;
+  }
   try {
     pugi::xml_document doc;
     pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
@@ -242,7 +265,6 @@ bool DataSave::LoadCampaign() {
     pugi::xml_node root = doc.document_element();
     if (std::string_view(root.name()) != "Campaign") throw SaveError{"no element Campaign"};
     // Read whole into a copy first: a damaged file changes nothing.
-    int defaultCharacter = Int(root, "DefaultCharacter");
     std::vector<std::shared_ptr<LevelInfo>> levels;
     for (const pugi::xpath_node& x : Need(root, "Levels").select_nodes("Level")) {
       auto l = std::make_shared<LevelInfo>();
@@ -266,7 +288,7 @@ bool DataSave::LoadCampaign() {
       OrderedMap<std::string, int> map;
       for (const pugi::xpath_node& x : Need(root, list).select_nodes(item)) {
         std::string name = x.node().attribute("Name").value();
-        if (map.Contains(name)) throw SaveError{std::string(item) + " " + name + " is listed twice"};
+        if (map.Contains(name)) throw SaveError{std::string(item) + " " + Quote(name) + " is listed twice"};
         map.Add(name, Int(x.node(), "Count"));
       }
       return map;
@@ -280,14 +302,12 @@ bool DataSave::LoadCampaign() {
       if (medals.Contains(id)) throw SaveError{"medal " + std::to_string(id) + " is listed twice"};
       medals.Add(id, x.node().attribute("Condition").value());
     }
-    m_defaultCharacter = defaultCharacter;
     m_levels = std::move(levels);
     m_characterEquipInfoMap = std::move(characters);
     m_armorMap = std::move(armors);
     m_itemMap = std::move(items);
     m_skillMap = std::move(skills);
     m_medalMap = std::move(medals);
-    OwnEquippedWeapons();
     return true;
   } catch (const SaveError& e) {
     engine::Log::Error(std::string(kCampaignFile) + ": " + e.message);
@@ -317,21 +337,12 @@ void DataSave::DefaultCampaign() {
     c.weapon02 = s.weapon02;
     m_characterEquipInfoMap.Add(++index, c);
   }
-  if (m_defaultCharacter == 0) m_defaultCharacter = 1;
-  OwnEquippedWeapons();
-}
-
-void DataSave::OwnEquippedWeapons() {
-  // A character's equipped weapons are owned: the campaign screens read their upgrade levels.
-  for (const auto& [index, c] : m_characterEquipInfoMap)
-    for (const std::string* w : {&c.weapon01, &c.weapon02, &c.weapon03})
-      if (!w->empty() && !m_weaponMap.Contains(*w)) UnlockWeapon(*w);
 }
 
 // ---- weapons and equipment ----
 
 void DataSave::SetWeaponDur(const std::string& name, const glm::vec4& dur) {
-  m_weaponMap.Set(name, Number(dur.x) + "," + Number(dur.y) + "," + Number(dur.z) + "," + Number(dur.w));
+  m_weaponMap.Set(name, Level(dur.x) + "," + Level(dur.y) + "," + Level(dur.z) + "," + Level(dur.w));
 }
 
 glm::vec4 DataSave::GetWeaponDur(const std::string& name) const {
@@ -341,11 +352,12 @@ glm::vec4 DataSave::GetWeaponDur(const std::string& name) const {
   for (int i = 0; i < 4; ++i) {
     size_t comma = text.find(',', start);
     if (comma == std::string::npos && i < 3)
-      throw std::invalid_argument("weapon " + name + ": '" + text + "' has fewer than four levels");
+      throw std::invalid_argument("weapon " + Quote(name) + ": " + Quote(text) + " has fewer than four levels");
     int n = 0;
     if (!ParseInt(std::string_view(text).substr(start, comma == std::string::npos ? std::string::npos : comma - start),
                   n))
-      throw std::invalid_argument("weapon " + name + ": '" + text + "' holds a level that is not an integer");
+      throw std::invalid_argument("weapon " + Quote(name) + ": " + Quote(text) +
+                                  " holds a level that is not an integer");
     v[i] = static_cast<float>(n);
     start = comma + 1;
   }

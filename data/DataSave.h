@@ -2,9 +2,10 @@
 // The player's record: options, currencies, best run results, the endless run's three
 // slots, owned weapons and run goods with their upgrade levels (all kept in "Save.xml"),
 // and the campaign's record: world-map levels, per-character equipment and statistics,
-// armour, items, skills, medals and the default character (kept in "Campaign.xml" beside
-// it, so that "Save.xml" keeps its fixed layout). Keyed reads of a missing key and adds of
-// a present key throw, as the game's dictionaries do.
+// armour, items and skills (kept in "Campaign.xml" beside it, so that "Save.xml" keeps its
+// fixed layout and holds nothing of the campaign), and the default character, which only
+// lives in memory. Keyed reads of a missing key and adds of a present key throw, as the
+// game's dictionaries do.
 #include <glm/vec4.hpp>
 #include <memory>
 #include <string>
@@ -20,8 +21,9 @@ class DataSave {
   static constexpr const char* kSaveFile = "Save.xml";
   static constexpr const char* kCampaignFile = "Campaign.xml";
 
-  // Reads the save, or takes the defaults and writes them when it is missing or damaged
-  // (a damaged file is kept beside it as "Save.xml.bad").
+  // Reads the save, or takes the defaults and writes them when it is missing, unreadable or
+  // damaged (a damaged file is kept beside it as "Save.xml.bad.1", earlier ones as .2, .3).
+  // Never throws for what it finds on disk.
   DataSave();
 
   int GetOptionMusic() const { return m_optionMusic; }
@@ -162,9 +164,8 @@ class DataSave {
   std::string CampaignText() const;
   // Reads the campaign file; false when it is missing or damaged (a damaged one is kept).
   bool LoadCampaign();
-  // The four starting characters with their first weapons, which the weapon map then owns.
+  // The four starting characters with their first weapons.
   void DefaultCampaign();
-  void OwnEquippedWeapons();
 
   bool m_campaignReady = false;  // the campaign record is read or made: Save may write it
 };

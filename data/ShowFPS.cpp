@@ -1,6 +1,7 @@
 #include "data/ShowFPS.h"
 
 #include "engine/core/Time.h"
+#include "engine/render/GUI.h"
 
 void ShowFPS::Update() {
   const float dt = engine::Time::deltaTime();
@@ -10,3 +11,5 @@ void ShowFPS::Update() {
 }
 
 std::string ShowFPS::Text() const { return "fps:" + std::to_string(static_cast<int>(m_fps)); }
+
+void ShowFPS::OnGUI() { engine::GUI::Label(engine::Rect(10, 5, 60, 30), Text()); }

@@ -7,6 +7,8 @@
 class ShowFPS : public engine::Component {
  public:
   void Update() override;
+  // Draws the label at x 10, y 5 (pixels from the top left), 60 by 30.
+  void OnGUI() override;
 
   // The label text, "fps:" and the smoothed rate cut to an integer.
   std::string Text() const;

@@ -11,6 +11,9 @@
 
 class TestAnimation : public engine::Component {
  public:
+  // Logs the three tables, each that can be read, in this order.
+  void Start() override;
+
   // Wave-encounter rows: each ID, its number of enemy kinds, then each kind.
   template <class Rows>
   static void LogMissionMiddle(const Rows& rows) {

@@ -36,6 +36,7 @@
 #include "soldier/skills/WeaponAttackBuf.h"
 #include "soldier/streams/BulletFly.h"
 #include "soldier/streams/BulletFlyEffect.h"
+#include "soldier/streams/GunQuadStream.h"
 #include "soldier/streams/Pelwick_PaperFly.h"
 #include "soldier/volumes/AutoAim.h"
 #include "soldier/volumes/DemageCollider.h"
@@ -101,6 +102,7 @@ void RegisterSoldierTypes(engine::Registry& registry) {
   registry.Register<BulletEmitter>("BulletEmitter");
   registry.Register<GunBase>("GunBase");
   registry.Register<RPGGun>("RPGGun");
+  registry.Register<GunQuadStream>("GunQuadStream");
   registry.Register<Pelwick_PaperFly>("Pelwick_PaperFly");
   registry.Register<BulletFly>("BulletFly");
   registry.Register<BulletFlyEffect>("BulletFlyEffect");

@@ -37,7 +37,8 @@ class FileUtil {
     return WriteBytes(SavePath() + "/" + filename + ".bytes", bytes);
   }
 
-  // The whole text of save folder + "/" + filename, or empty when missing or unreadable.
+  // The whole text of save folder + "/" + filename as UTF-8 (a byte-order mark of UTF-8,
+  // UTF-16 or UTF-32 is honoured), or empty when missing or unreadable ("ReadSave error").
   static std::string ReadSave(const std::string& filename);
   // Replaces save folder + "/" + filename with content (UTF-8, no byte-order mark).
   static bool WriteSave(const std::string& filename, const std::string& content);

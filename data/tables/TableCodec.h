@@ -10,8 +10,11 @@
 // class with the one member "value__"). Only the known record classes bind: any other class,
 // a missing member or a member of another type makes the whole table fail.
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -112,9 +115,8 @@ class Encoder {
   Document Table(const std::vector<T>& rows) {
     doc_.rootId = 1;
     next_ = kLibraryId + 1;  // ids are counted with the library's, as the .NET writer does
-    ArrayObject root;
-    root.element = TypeOf<T>();
-    for (const T& row : rows) root.values.push_back(EncodeRecord(row));
+    ArrayObject root(TypeOf<T>());
+    for (const T& row : rows) root.push_back(EncodeRecord(row));
     doc_.objects.emplace(1, std::move(root));
     return std::move(doc_);
   }
@@ -125,39 +127,42 @@ class Encoder {
     if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, float> || std::is_same_v<T, std::string>) {
       return v;
     } else if constexpr (std::is_enum_v<T>) {
-      ClassObject c;
-      c.name = EnumClass<T>::kName;
-      c.libraryId = kLibraryId;
-      c.inlineValue = true;
-      c.memberNames = {"value__"};
-      c.memberTypes = {{BinaryType::Primitive, PrimitiveType::Int32}};
-      c.values = {static_cast<int32_t>(v)};
-      return Add(std::move(c));
+      static const auto layout = std::make_shared<const engine::nrbf::ClassLayout>(engine::nrbf::ClassLayout{
+          EnumClass<T>::kName, kLibraryId, false, true, {"value__"}, {{BinaryType::Primitive, PrimitiveType::Int32}}});
+      return Add(ClassObject(layout, {static_cast<int32_t>(v)}, true));
     } else if constexpr (IsVector<T>::value) {
       using E = typename IsVector<T>::Element;
-      ArrayObject a;
-      a.element = ElementTypeOf<E>();
-      for (const E& e : v) a.values.push_back(Encode(e));
+      ArrayObject a(ElementTypeOf<E>());
+      for (const E& e : v) a.push_back(Encode(e));
       return Add(std::move(a));
     } else {
       return EncodeRecord(v);
     }
   }
 
+  // One layout per record class, shared by all its rows.
+  template <Record T>
+  static std::shared_ptr<const engine::nrbf::ClassLayout> LayoutOf() {
+    static const auto layout = [] {
+      auto l = std::make_shared<engine::nrbf::ClassLayout>();
+      l->name = T::kClassName;
+      l->libraryId = kLibraryId;
+      T::Members([&](const char* name, auto member) {
+        using M = std::remove_cvref_t<decltype(std::declval<T&>().*member)>;
+        l->memberNames.emplace_back(name);
+        l->memberTypes.push_back(TypeOf<M>());
+      });
+      return std::shared_ptr<const engine::nrbf::ClassLayout>(std::move(l));
+    }();
+    return layout;
+  }
+
   template <Record T>
   Value EncodeRecord(const T& row) {
-    ClassObject c;
-    c.name = T::kClassName;
-    c.libraryId = kLibraryId;
-    c.inlineValue = IsValueType<T>();
+    ClassObject c(LayoutOf<T>(), {}, IsValueType<T>());
     // The record's id is taken before its members', as the stream numbers them.
     int32_t id = next_++;
-    T::Members([&](const char* name, auto member) {
-      using M = std::remove_cvref_t<decltype(row.*member)>;
-      c.memberNames.emplace_back(name);
-      c.memberTypes.push_back(TypeOf<M>());
-      c.values.push_back(Encode(row.*member));
-    });
+    T::Members([&](const char*, auto member) { c.values.push_back(Encode(row.*member)); });
     doc_.objects.emplace(id, std::move(c));
     return Reference{id};
   }
@@ -179,9 +184,20 @@ std::vector<uint8_t> EncodeTable(const std::vector<T>& rows) {
 
 // ---- reading ----
 
+// Binds a document to record classes. What it builds is bounded in proportion to the
+// stream: one object referenced by many rows is copied for each of them, and a run of
+// nulls costs the stream nothing, so a small stream could otherwise decode to gigabytes.
 class Decoder {
  public:
-  Decoder(const Document& doc, std::string what) : doc_(doc), what_(std::move(what)) {}
+  // Room for tables whose members are mostly null (each such member is a record of one byte
+  // but an empty string or array once bound) and for a few shared strings.
+  static constexpr size_t kBytesPerStreamByte = 64;
+  static constexpr size_t kBaseBudget = 4u << 20;
+  // Deepest nesting of records in records.
+  static constexpr int kMaxDepth = 64;
+
+  Decoder(const Document& doc, std::string what, size_t streamBytes)
+      : doc_(doc), what_(std::move(what)), budget_(kBaseBudget + kBytesPerStreamByte * streamBytes) {}
 
   template <Record T>
   std::optional<std::vector<T>> Table() {
@@ -190,11 +206,12 @@ class Decoder {
     if (!root || root->element.type != BinaryType::Class || root->element.className != want.className) {
       return Fail<std::vector<T>>("the root is not an array of " + want.className);
     }
+    if (!Charge(root->size(), sizeof(T))) return Fail<std::vector<T>>(error_);
     std::vector<T> rows;
-    rows.reserve(root->values.size());
-    for (size_t i = 0; i < root->values.size(); ++i) {
+    rows.reserve(root->size());
+    for (size_t i = 0; i < root->size(); ++i) {
       rows.emplace_back();
-      if (!DecodeRecord(root->values[i], rows.back())) {
+      if (!DecodeRecord(root->at(i), rows.back())) {
         return Fail<std::vector<T>>("row " + std::to_string(i) + ": " + error_);
       }
     }
@@ -213,6 +230,13 @@ class Decoder {
     return false;
   }
 
+  // Counts what binding is about to build against the budget.
+  bool Charge(size_t count, size_t size) {
+    if (count > budget_ / size) return Error("it holds more than a table of its size can (over the decode budget)");
+    budget_ -= count * size;
+    return true;
+  }
+
   template <class T>
   bool Decode(const Value& v, T& out) {
     if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, float>) {
@@ -227,11 +251,12 @@ class Decoder {
       }
       const std::string* s = doc_.StringOf(v);
       if (!s) return Error("expected a string");
+      if (!Charge(s->size(), 1)) return false;
       out = *s;
       return true;
     } else if constexpr (std::is_enum_v<T>) {
       const ClassObject* c = doc_.ClassOf(v);
-      if (!c || c->name != EnumClass<T>::kName) return Error(std::string("expected a ") + EnumClass<T>::kName);
+      if (!c || c->name() != EnumClass<T>::kName) return Error(std::string("expected a ") + EnumClass<T>::kName);
       const Value* raw = c->Find("value__");
       if (!raw || !std::holds_alternative<int32_t>(*raw)) return Error("enum without an Int32 value__");
       out = static_cast<T>(std::get<int32_t>(*raw));
@@ -245,9 +270,12 @@ class Decoder {
       if (!a || a->element.type != want.type || a->element.primitive != want.primitive ||
           a->element.className != want.className)
         return Error("expected an array of " + DescribeElement(want));
-      out.resize(a->values.size());
-      for (size_t i = 0; i < a->values.size(); ++i)
-        if (!Decode(a->values[i], out[i])) return false;
+      // A null string element is an empty string; any other element must be there.
+      if (!std::is_same_v<E, std::string> && a->nullCount() > 0) return Error("an array element is null");
+      if (!Charge(a->size(), sizeof(E))) return false;
+      out.resize(a->size());
+      for (const auto& [index, element] : a->setElements())
+        if (!Decode(element, out[index])) return false;
       return true;
     } else {
       return DecodeRecord(v, out);
@@ -258,7 +286,9 @@ class Decoder {
   bool DecodeRecord(const Value& v, T& out) {
     const ClassObject* c = doc_.ClassOf(v);
     if (!c) return Error(std::string("expected an object of ") + T::kClassName);
-    if (c->name != T::kClassName) return Error("an object of " + c->name + " where " + T::kClassName + " belongs");
+    if (c->name() != T::kClassName) return Error("an object of " + c->name() + " where " + T::kClassName + " belongs");
+    if (depth_ >= kMaxDepth) return Error("records nested too deeply");
+    ++depth_;
     bool ok = true;
     T::Members([&](const char* name, auto member) {
       if (!ok) return;
@@ -272,6 +302,7 @@ class Decoder {
         ok = false;
       }
     });
+    --depth_;
     return ok;
   }
 
@@ -284,14 +315,23 @@ class Decoder {
   const Document& doc_;
   std::string what_;
   std::string error_;
+  size_t budget_;
+  int depth_ = 0;
 };
 
-// The table in `bytes`, or nothing (logged) when the stream is damaged or holds another class.
+// The table in `bytes`, or nothing (one error logged) when the stream is damaged, holds
+// another class or would not fit in memory.
 template <Record T>
 std::optional<std::vector<T>> DecodeTable(std::span<const uint8_t> bytes, const std::string& what) {
-  auto doc = engine::nrbf::Reader::Read(bytes, what);
-  if (!doc) return std::nullopt;
-  return Decoder(*doc, what).Table<T>();
+  try {
+    auto doc = engine::nrbf::Reader::Read(bytes, what);
+    if (!doc) return std::nullopt;
+    return Decoder(*doc, what, bytes.size()).Table<T>();
+  } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {
+  }
+  engine::Log::Error("table " + what + ": out of memory");
+  return std::nullopt;
 }
 
 }  // namespace table_codec

@@ -18,7 +18,7 @@ bool EffectLive::CountDown() {
 void EffectLive::Update() {
   if (!CountDown()) return;
   EffectSystem::SetActiveRecursively(gameObject(), false);
-  if (oneShot_) engine::Destroy(&gameObject());
+  if (oneShot_ && gameObject().handleCount() == 0) engine::Destroy(&gameObject());
 }
 
 void EffectLive::Reflect(engine::TypeInfo<EffectLive>& t) {

@@ -1,7 +1,9 @@
 #pragma once
 // Life of an effect object or a timed banner: plays its sound each time it is switched on
-// and switches itself off when its time is up. Effects that the spawner made for a single
-// showing are destroyed at that point instead, so they never pile up in a long run.
+// and switches itself off when its time is up. An effect that the spawner made for a single
+// showing and that nobody keeps (no handle to it) is destroyed at that point, so such
+// effects never pile up in a long run; one that a caller keeps stays, switched off, for the
+// caller to show again.
 #include <optional>
 #include <string>
 
@@ -18,7 +20,7 @@ class EffectLive : public engine::Component {
   void OnEnable() override;
   void Update() override;
 
-  // Set by the spawner on effects it made for one showing.
+  // Set by the spawner on effects it made for one showing; they go once nobody keeps them.
   void MarkOneShot() { oneShot_ = true; }
   bool oneShot() const { return oneShot_; }
 

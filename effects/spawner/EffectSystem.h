@@ -92,7 +92,7 @@ class EffectSystem : public engine::Component {
   // Pops the first live object of the pool, or null when the pool holds none.
   static engine::GameObject* PopLive(Pool& pool);
   // A one-shot effect: made from its template (null and logged when the scene did not set
-  // it), destroyed by its own life component when that runs out.
+  // it), destroyed by its own life component when that runs out, unless a caller keeps it.
   engine::GameObject* Spawn(const Template& prefab, const char* fieldName, const glm::vec3& position,
                             const glm::quat& rotation, engine::Transform* parent = nullptr);
   engine::GameObject* SpawnAttached(const Template& prefab, const char* fieldName, engine::Transform* tf,

@@ -37,8 +37,8 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(const std::string& name, const std
   int channels = std::min<int>(wavFormat.channels, 2);
   SDL_AudioCVT cvt;
   std::vector<int16_t> out;
-  if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, static_cast<Uint8>(channels),
-                        wavFormat.freq) < 0) {
+  if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS,
+                        static_cast<Uint8>(channels), wavFormat.freq) < 0) {
     Log::Error("AudioClip: '" + name + "' has an unsupported sample format");
     SDL_FreeWAV(buf);
     return nullptr;

@@ -50,7 +50,7 @@ void AudioSource::Play() {
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& c, float volumeScale) {
   if (!c || c->length() <= 0.0f) return;
-  unsigned voice = 0;
+  AlDevice::Voice voice = 0;
   if (AlDevice* d = Device())
     voice = d->Play(*c, 0.0f, false, AudioSystem::Current()->GainOf(*this, volumeScale), pitch);
   oneShots_.push_back({c, volumeScale, c->length(), voice});

@@ -4,6 +4,7 @@
 // headless), and fire-and-forget one-shots.
 #include <memory>
 
+#include "engine/audio/AlDevice.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Registry.h"
 
@@ -45,8 +46,8 @@ class AudioSource : public Component {
   struct OneShot {
     std::shared_ptr<AudioClip> clip;
     float volume;
-    float remaining;  // seconds
-    unsigned voice;   // device voice, 0 without a device
+    float remaining;        // seconds
+    AlDevice::Voice voice;  // device voice, 0 without a device
   };
 
  private:
@@ -54,7 +55,7 @@ class AudioSource : public Component {
   bool playing_ = false;
   bool paused_ = false;
   float time_ = 0.0f;
-  unsigned voice_ = 0;  // device voice of the main clip, 0 without a device
+  AlDevice::Voice voice_ = 0;  // device voice of the main clip, 0 without a device
   std::vector<OneShot> oneShots_;
 };
 

@@ -45,7 +45,7 @@ void AudioSystem::SetPaused(bool p) {
   for (auto& r : sources_) {
     AudioSource* s = r.get();
     if (!s) continue;
-    auto apply = [&](unsigned v) { p ? device_->Pause(v) : device_->Resume(v); };
+    auto apply = [&](AlDevice::Voice v) { p ? device_->Pause(v) : device_->Resume(v); };
     if (s->isPlaying()) apply(s->voice_);
     for (auto& o : s->oneShots_) apply(o.voice);
   }

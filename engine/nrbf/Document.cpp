@@ -1,13 +1,55 @@
 #include "engine/nrbf/Document.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace engine::nrbf {
 
+std::optional<PrimitiveType> PrimitiveTypeOf(const Value& value) {
+  struct Visit {
+    std::optional<PrimitiveType> operator()(std::monostate) const { return std::nullopt; }
+    std::optional<PrimitiveType> operator()(const std::string&) const { return std::nullopt; }
+    std::optional<PrimitiveType> operator()(Reference) const { return std::nullopt; }
+    std::optional<PrimitiveType> operator()(bool) const { return PrimitiveType::Boolean; }
+    std::optional<PrimitiveType> operator()(uint8_t) const { return PrimitiveType::Byte; }
+    std::optional<PrimitiveType> operator()(Char) const { return PrimitiveType::Char; }
+    std::optional<PrimitiveType> operator()(const Decimal&) const { return PrimitiveType::Decimal; }
+    std::optional<PrimitiveType> operator()(double) const { return PrimitiveType::Double; }
+    std::optional<PrimitiveType> operator()(int16_t) const { return PrimitiveType::Int16; }
+    std::optional<PrimitiveType> operator()(int32_t) const { return PrimitiveType::Int32; }
+    std::optional<PrimitiveType> operator()(int64_t) const { return PrimitiveType::Int64; }
+    std::optional<PrimitiveType> operator()(int8_t) const { return PrimitiveType::SByte; }
+    std::optional<PrimitiveType> operator()(float) const { return PrimitiveType::Single; }
+    std::optional<PrimitiveType> operator()(TimeSpan) const { return PrimitiveType::TimeSpan; }
+    std::optional<PrimitiveType> operator()(DateTime) const { return PrimitiveType::DateTime; }
+    std::optional<PrimitiveType> operator()(uint16_t) const { return PrimitiveType::UInt16; }
+    std::optional<PrimitiveType> operator()(uint32_t) const { return PrimitiveType::UInt32; }
+    std::optional<PrimitiveType> operator()(uint64_t) const { return PrimitiveType::UInt64; }
+  };
+  return std::visit(Visit{}, value);
+}
+
 const Value* ClassObject::Find(std::string_view member) const {
-  for (size_t i = 0; i < memberNames.size() && i < values.size(); ++i)
-    if (memberNames[i] == member) return &values[i];
+  const auto& names = layout->memberNames;
+  for (size_t i = 0; i < names.size() && i < values.size(); ++i)
+    if (names[i] == member) return &values[i];
   return nullptr;
+}
+
+ArrayObject::ArrayObject(TypeRef elementType, std::vector<Value> values, bool inPlace)
+    : element(std::move(elementType)), inlineValue(inPlace) {
+  for (Value& v : values) push_back(std::move(v));
+}
+
+const Value& ArrayObject::at(size_t i) const {
+  static const Value kNull;
+  auto it = std::lower_bound(set_.begin(), set_.end(), i, [](const auto& e, size_t index) { return e.first < index; });
+  return it != set_.end() && it->first == i ? it->second : kNull;
+}
+
+void ArrayObject::push_back(Value v) {
+  if (!std::holds_alternative<std::monostate>(v)) set_.emplace_back(length_, std::move(v));
+  ++length_;
 }
 
 const Object* Document::Get(int32_t id) const {

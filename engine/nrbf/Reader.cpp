@@ -27,7 +27,7 @@ struct Element {
 
 class StreamReader {
  public:
-  explicit StreamReader(std::span<const uint8_t> bytes) : bytes_(bytes), elementBudget_(8 * bytes.size() + 4096) {}
+  explicit StreamReader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
 
   Document Run() {
     if (U8() != static_cast<uint8_t>(RecordType::SerializedStreamHeader))
@@ -98,6 +98,35 @@ class StreamReader {
     return s;
   }
 
+  // One character of UTF-8 (the format's Char): one to four bytes, a Unicode scalar value.
+  Char Utf8Char() {
+    const uint8_t lead = U8();
+    int more = 0;
+    char32_t code = 0;
+    if (lead < 0x80) {
+      code = lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+      more = 1;
+      code = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+      more = 2;
+      code = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+      more = 3;
+      code = lead & 0x07;
+    } else {
+      Fail("bad char");
+    }
+    for (int i = 0; i < more; ++i) {
+      const uint8_t b = U8();
+      if ((b & 0xC0) != 0x80) Fail("bad char");
+      code = (code << 6) | (b & 0x3F);
+    }
+    static constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+    if (code < kLeast[more] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) Fail("bad char");
+    return Char{code};
+  }
+
   Value Primitive(PrimitiveType type) {
     switch (type) {
       case PrimitiveType::Boolean: {
@@ -105,14 +134,34 @@ class StreamReader {
         if (b > 1) Fail("bad boolean");
         return b != 0;
       }
+      case PrimitiveType::Byte:
+        return U8();
+      case PrimitiveType::SByte:
+        return Raw<int8_t>();
+      case PrimitiveType::Char:
+        return Utf8Char();
+      case PrimitiveType::Decimal:
+        return Decimal{String()};
+      case PrimitiveType::Int16:
+        return Raw<int16_t>();
+      case PrimitiveType::UInt16:
+        return Raw<uint16_t>();
       case PrimitiveType::Int32:
         return Raw<int32_t>();
+      case PrimitiveType::UInt32:
+        return Raw<uint32_t>();
       case PrimitiveType::Int64:
         return Raw<int64_t>();
+      case PrimitiveType::UInt64:
+        return Raw<uint64_t>();
       case PrimitiveType::Single:
         return Raw<float>();
       case PrimitiveType::Double:
         return Raw<double>();
+      case PrimitiveType::TimeSpan:
+        return TimeSpan{Raw<int64_t>()};
+      case PrimitiveType::DateTime:
+        return DateTime{Raw<uint64_t>()};
       default:
         Fail("unsupported primitive type " + std::to_string(static_cast<int>(type)));
     }
@@ -171,6 +220,8 @@ class StreamReader {
         }
         case RecordType::ClassWithMembersAndTypes:
         case RecordType::SystemClassWithMembersAndTypes:
+        case RecordType::ClassWithMembers:
+        case RecordType::SystemClassWithMembers:
         case RecordType::ClassWithId:
           return {ReadClass(type, inPlace)};
         case RecordType::BinaryObjectString: {
@@ -227,104 +278,99 @@ class StreamReader {
   }
 
   Value ReadClass(RecordType type, bool inPlace) {
-    ClassObject c;
     int32_t id = I32();
+    std::shared_ptr<const ClassLayout> layout;
     if (type == RecordType::ClassWithId) {
+      // Another object of a class seen before: it shares that layout, whatever its size.
       int32_t metadataId = I32();
       auto it = metadata_.find(metadataId);
       if (it == metadata_.end()) Fail("class record refers to unknown metadata " + std::to_string(metadataId));
-      c = it->second;
-      // Each such record copies the layout; a tiny record must not copy a huge layout over
-      // and over, so the copies together stay within a small multiple of the stream.
-      copiedLayoutBytes_ += LayoutBytes(c);
-      if (copiedLayoutBytes_ > 16 * bytes_.size() + 4096) Fail("class layouts repeated beyond the stream's size");
+      layout = it->second;
     } else {
-      c.name = String();
-      size_t count = Count(I32(), 2, "member count");  // a name byte and a type byte each
-      c.memberNames.reserve(count);
-      for (size_t i = 0; i < count; ++i) c.memberNames.push_back(String());
-      std::vector<uint8_t> binaryTypes(count);
-      for (size_t i = 0; i < count; ++i) binaryTypes[i] = U8();
-      c.memberTypes.reserve(count);
-      for (size_t i = 0; i < count; ++i) c.memberTypes.push_back(AdditionalInfo(binaryTypes[i]));
-      if (type == RecordType::ClassWithMembersAndTypes) {
-        c.libraryId = I32();
-        usedLibraries_.insert(c.libraryId);
-      } else {
-        c.systemClass = true;
+      auto l = std::make_shared<ClassLayout>();
+      l->name = String();
+      size_t count = Count(I32(), 1, "member count");  // each member's name takes a byte at least
+      l->memberNames.reserve(count);
+      for (size_t i = 0; i < count; ++i) l->memberNames.push_back(String());
+      l->typed = type == RecordType::ClassWithMembersAndTypes || type == RecordType::SystemClassWithMembersAndTypes;
+      if (l->typed) {
+        std::vector<uint8_t> binaryTypes(count);
+        for (size_t i = 0; i < count; ++i) binaryTypes[i] = U8();
+        l->memberTypes.reserve(count);
+        for (size_t i = 0; i < count; ++i) l->memberTypes.push_back(AdditionalInfo(binaryTypes[i]));
       }
-      metadata_[id] = c;
+      l->systemClass = type == RecordType::SystemClassWithMembersAndTypes || type == RecordType::SystemClassWithMembers;
+      if (!l->systemClass) {
+        l->libraryId = I32();
+        usedLibraries_.insert(l->libraryId);
+      }
+      layout = std::move(l);
+      metadata_[id] = layout;
     }
-    c.inlineValue = inPlace;
-    c.values.reserve(c.memberTypes.size());
-    for (const TypeRef& t : c.memberTypes)
-      c.values.push_back(t.type == BinaryType::Primitive ? Primitive(t.primitive) : ReadValueRecord(false));
+    ClassObject c(layout, {}, inPlace);
+    const size_t members = layout->memberNames.size();
+    c.values.reserve(std::min(members, Remaining()));
+    for (size_t i = 0; i < members; ++i) {
+      // An untyped member is a record of its own; a typed primitive is its bare bytes.
+      const bool bare = layout->typed && layout->memberTypes[i].type == BinaryType::Primitive;
+      c.values.push_back(bare ? Primitive(layout->memberTypes[i].primitive) : ReadValueRecord(false));
+    }
     Register(id, std::move(c));
     return Reference{id};
   }
 
   Value ReadArray(RecordType type, bool inPlace) {
-    ArrayObject a;
-    a.inlineValue = inPlace;
+    TypeRef element;
     int32_t id = I32();
     int32_t length = 0;
     switch (type) {
       case RecordType::ArraySinglePrimitive:
         length = I32();
-        a.element.type = BinaryType::Primitive;
-        a.element.primitive = PrimitiveTypeByte();
+        element.type = BinaryType::Primitive;
+        element.primitive = PrimitiveTypeByte();
         break;
       case RecordType::ArraySingleObject:
         length = I32();
-        a.element.type = BinaryType::Object;
+        element.type = BinaryType::Object;
         break;
       case RecordType::ArraySingleString:
         length = I32();
-        a.element.type = BinaryType::String;
+        element.type = BinaryType::String;
         break;
       default: {
         uint8_t shape = U8();
         int32_t rank = I32();
         if (shape != kBinaryArraySingle || rank != 1) Fail("only single-dimension arrays are supported");
         length = I32();
-        a.element = AdditionalInfo(U8());
+        element = AdditionalInfo(U8());
         break;
       }
     }
+    ArrayObject a(std::move(element), {}, inPlace);
     if (a.element.type == BinaryType::Primitive) {
       size_t n =
           Count(length, static_cast<size_t>(PrimitiveSize(static_cast<uint8_t>(a.element.primitive))), "array length");
-      a.values.reserve(n);
-      for (size_t i = 0; i < n; ++i) a.values.push_back(Primitive(a.element.primitive));
+      a.reserve(n);
+      for (size_t i = 0; i < n; ++i) a.push_back(Primitive(a.element.primitive));
     } else {
-      // Runs of nulls let a few bytes stand for many elements, so the elements of all arrays
-      // together get a budget proportional to the stream instead of a per-byte bound.
+      // Every element that is not null takes a record of at least a byte; a run of nulls is
+      // a count, so any length the format allows is accepted.
       if (length < 0) Fail("negative array length");
-      if (static_cast<uint64_t>(length) > elementBudget_)
-        Fail("array length " + std::to_string(length) + " exceeds the stream");
-      elementBudget_ -= static_cast<size_t>(length);
       auto n = static_cast<size_t>(length);
-      a.values.reserve(n);
-      while (a.values.size() < n) {
+      a.reserve(std::min(n, Remaining()));
+      while (a.size() < n) {
         Element e;
         ReadValueRecord(true, &e);
         if (e.nullRun > 0) {
-          if (static_cast<uint64_t>(e.nullRun) > n - a.values.size()) Fail("run of nulls beyond the array's end");
-          a.values.resize(a.values.size() + static_cast<size_t>(e.nullRun));
+          if (static_cast<uint64_t>(e.nullRun) > n - a.size()) Fail("run of nulls beyond the array's end");
+          a.AppendNulls(static_cast<size_t>(e.nullRun));
         } else {
-          a.values.push_back(std::move(e.value));
+          a.push_back(std::move(e.value));
         }
       }
     }
     Register(id, std::move(a));
     return Reference{id};
-  }
-
-  static size_t LayoutBytes(const ClassObject& c) {
-    size_t n = c.name.size() + c.memberTypes.size() * sizeof(TypeRef);
-    for (auto& m : c.memberNames) n += m.size() + sizeof(std::string);
-    for (auto& t : c.memberTypes) n += t.className.size();
-    return n;
   }
 
   void Validate() {
@@ -343,12 +389,10 @@ class StreamReader {
   size_t pos_ = 0;
   int depth_ = 0;
   Document doc_;
-  std::map<int32_t, ClassObject> metadata_;  // class layouts by the id of the object that declared them
+  std::map<int32_t, std::shared_ptr<const ClassLayout>> metadata_;  // by the id of the object that declared them
   std::set<int32_t> references_;
   std::map<int32_t, std::string> inPlaceStrings_;
   std::set<int32_t> usedLibraries_;
-  size_t copiedLayoutBytes_ = 0;
-  size_t elementBudget_;
 };
 
 }  // namespace
@@ -361,6 +405,9 @@ std::optional<Document> Reader::Read(std::span<const uint8_t> bytes, const std::
     Log::Error("NRBF: cannot read " + what + ": " + e.message);
     if (error) *error = e.message;
   } catch (const std::bad_alloc&) {
+    Log::Error("NRBF: cannot read " + what + ": out of memory");
+    if (error) *error = "out of memory";
+  } catch (const std::length_error&) {
     Log::Error("NRBF: cannot read " + what + ": out of memory");
     if (error) *error = "out of memory";
   }

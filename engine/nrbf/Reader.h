@@ -1,8 +1,11 @@
 #pragma once
-// Reads an MS-NRBF stream into a Document. The stream is outside input: every length,
-// count and id is checked against what is left of the stream, nesting is bounded, and any
-// fault (truncation, an unknown record, a dangling reference, an absurd length) is logged
-// as one error and yields no document.
+// Reads an MS-NRBF stream into a Document: every record kind of an object stream, every
+// primitive type, classes with and without member types. The stream is outside input:
+// every count of things that take bytes is checked against what is left of the stream,
+// objects of one class share its layout and a run of nulls stays a count (so the document
+// grows with the bytes read, never faster), nesting is bounded, and any fault (truncation,
+// an unknown record, a dangling reference, an absurd length) is logged as one error and
+// yields no document.
 #include <cstdint>
 #include <optional>
 #include <span>

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <deque>
 #include <set>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 #include "engine/nrbf/RecordType.h"
@@ -65,35 +66,41 @@ class StreamWriter {
     out_.insert(out_.end(), s.begin(), s.end());
   }
 
-  void Primitive(PrimitiveType type, const Value& v) {
-    switch (type) {
-      case PrimitiveType::Boolean:
-        if (auto* b = std::get_if<bool>(&v)) return U8(*b ? 1 : 0);
-        break;
-      case PrimitiveType::Int32:
-        if (auto* i = std::get_if<int32_t>(&v)) return Raw(*i);
-        break;
-      case PrimitiveType::Int64:
-        if (auto* i = std::get_if<int64_t>(&v)) return Raw(*i);
-        break;
-      case PrimitiveType::Single:
-        if (auto* f = std::get_if<float>(&v)) return Raw(*f);
-        break;
-      case PrimitiveType::Double:
-        if (auto* d = std::get_if<double>(&v)) return Raw(*d);
-        break;
-      default:
-        Fail("unsupported primitive type " + std::to_string(static_cast<int>(type)));
+  void Utf8(char32_t c) {
+    if (c < 0x80) {
+      U8(static_cast<uint8_t>(c));
+    } else if (c < 0x800) {
+      U8(static_cast<uint8_t>(0xC0 | (c >> 6)));
+      U8(static_cast<uint8_t>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+      U8(static_cast<uint8_t>(0xE0 | (c >> 12)));
+      U8(static_cast<uint8_t>(0x80 | ((c >> 6) & 0x3F)));
+      U8(static_cast<uint8_t>(0x80 | (c & 0x3F)));
+    } else {
+      U8(static_cast<uint8_t>(0xF0 | (c >> 18)));
+      U8(static_cast<uint8_t>(0x80 | ((c >> 12) & 0x3F)));
+      U8(static_cast<uint8_t>(0x80 | ((c >> 6) & 0x3F)));
+      U8(static_cast<uint8_t>(0x80 | (c & 0x3F)));
     }
-    Fail("a value does not match its primitive type " + std::to_string(static_cast<int>(type)));
   }
 
-  static PrimitiveType PrimitiveOf(const Value& v) {
-    if (std::holds_alternative<bool>(v)) return PrimitiveType::Boolean;
-    if (std::holds_alternative<int32_t>(v)) return PrimitiveType::Int32;
-    if (std::holds_alternative<int64_t>(v)) return PrimitiveType::Int64;
-    if (std::holds_alternative<float>(v)) return PrimitiveType::Single;
-    return PrimitiveType::Double;
+  void Primitive(PrimitiveType type, const Value& v) {
+    if (PrimitiveTypeOf(v) != type)
+      Fail("a value does not match its primitive type " + std::to_string(static_cast<int>(type)));
+    if (auto* b = std::get_if<bool>(&v)) return U8(*b ? 1 : 0);
+    if (auto* c = std::get_if<Char>(&v)) {
+      if (c->code > 0x10FFFF || (c->code >= 0xD800 && c->code <= 0xDFFF)) Fail("a Char that is no character");
+      return Utf8(c->code);
+    }
+    if (auto* d = std::get_if<Decimal>(&v)) return String(d->text);
+    if (auto* t = std::get_if<TimeSpan>(&v)) return Raw(t->ticks);
+    if (auto* t = std::get_if<DateTime>(&v)) return Raw(t->bits);
+    std::visit(
+        [&](const auto& x) {
+          using X = std::decay_t<decltype(x)>;
+          if constexpr (std::is_arithmetic_v<X>) Raw(x);
+        },
+        v);
   }
 
   void Library(int32_t id) {
@@ -152,7 +159,7 @@ class StreamWriter {
       return I32(r->id);
     }
     Type(RecordType::MemberPrimitiveTyped);
-    PrimitiveType t = PrimitiveOf(v);
+    PrimitiveType t = *PrimitiveTypeOf(v);
     U8(static_cast<uint8_t>(t));
     Primitive(t, v);
   }
@@ -174,12 +181,13 @@ class StreamWriter {
   }
 
   void WriteClass(int32_t id, const ClassObject& c) {
-    if (c.memberNames.size() != c.memberTypes.size() || c.values.size() != c.memberTypes.size())
-      Fail("class " + c.name + " has members without types or values");
+    const ClassLayout& l = *c.layout;
+    if ((l.typed && l.memberNames.size() != l.memberTypes.size()) || (!l.typed && !l.memberTypes.empty()) ||
+        c.values.size() != l.memberNames.size())
+      Fail("class " + l.name + " has members without types or values");
     int32_t layout = 0;
     for (auto& [layoutId, seen] : layouts_)
-      if (seen->name == c.name && seen->libraryId == c.libraryId && seen->systemClass == c.systemClass &&
-          seen->memberNames == c.memberNames && seen->memberTypes == c.memberTypes) {
+      if (seen == &l || *seen == l) {
         layout = layoutId;
         break;
       }
@@ -188,37 +196,53 @@ class StreamWriter {
       I32(id);
       I32(layout);
     } else {
-      if (!c.systemClass) Library(c.libraryId);
-      for (auto& t : c.memberTypes) NeedLibraries(t);
-      Type(c.systemClass ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes);
+      if (!l.systemClass) Library(l.libraryId);
+      for (auto& t : l.memberTypes) NeedLibraries(t);
+      if (l.typed)
+        Type(l.systemClass ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes);
+      else
+        Type(l.systemClass ? RecordType::SystemClassWithMembers : RecordType::ClassWithMembers);
       I32(id);
-      String(c.name);
-      I32(static_cast<int32_t>(c.memberNames.size()));
-      for (auto& n : c.memberNames) String(n);
-      for (auto& t : c.memberTypes) U8(static_cast<uint8_t>(t.type));
-      for (auto& t : c.memberTypes) AdditionalInfo(t);
-      if (!c.systemClass) I32(c.libraryId);
-      layouts_.emplace_back(id, &c);
+      String(l.name);
+      I32(static_cast<int32_t>(l.memberNames.size()));
+      for (auto& n : l.memberNames) String(n);
+      for (auto& t : l.memberTypes) U8(static_cast<uint8_t>(t.type));
+      for (auto& t : l.memberTypes) AdditionalInfo(t);
+      if (!l.systemClass) I32(l.libraryId);
+      layouts_.emplace_back(id, &l);
     }
     for (size_t i = 0; i < c.values.size(); ++i) {
-      if (c.memberTypes[i].type == BinaryType::Primitive)
-        Primitive(c.memberTypes[i].primitive, c.values[i]);
+      if (l.typed && l.memberTypes[i].type == BinaryType::Primitive)
+        Primitive(l.memberTypes[i].primitive, c.values[i]);
       else
         ValueRecord(c.values[i]);
     }
   }
 
+  void NullRun(size_t run) {
+    if (run == 1) {
+      Type(RecordType::ObjectNull);
+    } else if (run < 256) {
+      Type(RecordType::ObjectNullMultiple256);
+      U8(static_cast<uint8_t>(run));
+    } else {
+      Type(RecordType::ObjectNullMultiple);
+      I32(static_cast<int32_t>(run));
+    }
+  }
+
   void WriteArray(int32_t id, const ArrayObject& a) {
-    if (a.values.size() > static_cast<size_t>(INT32_MAX)) Fail("array too long");
-    auto length = static_cast<int32_t>(a.values.size());
+    if (a.size() > static_cast<size_t>(INT32_MAX)) Fail("array too long");
+    auto length = static_cast<int32_t>(a.size());
     switch (a.element.type) {
       case BinaryType::Primitive:
+        if (a.nullCount() > 0) Fail("a null in an array of primitives");
         Type(RecordType::ArraySinglePrimitive);
         I32(id);
         I32(length);
         if (PrimitiveSize(static_cast<uint8_t>(a.element.primitive)) == 0) Fail("unsupported primitive type");
         U8(static_cast<uint8_t>(a.element.primitive));
-        for (auto& v : a.values) Primitive(a.element.primitive, v);
+        for (auto& [index, v] : a.setElements()) Primitive(a.element.primitive, v);
         return;
       case BinaryType::String:
         Type(RecordType::ArraySingleString);
@@ -241,24 +265,13 @@ class StreamWriter {
         AdditionalInfo(a.element);
         break;
     }
-    for (size_t i = 0; i < a.values.size();) {
-      if (!std::holds_alternative<std::monostate>(a.values[i])) {
-        ValueRecord(a.values[i++]);
-        continue;
-      }
-      size_t run = 1;
-      while (i + run < a.values.size() && std::holds_alternative<std::monostate>(a.values[i + run])) ++run;
-      if (run == 1) {
-        Type(RecordType::ObjectNull);
-      } else if (run < 256) {
-        Type(RecordType::ObjectNullMultiple256);
-        U8(static_cast<uint8_t>(run));
-      } else {
-        Type(RecordType::ObjectNullMultiple);
-        I32(static_cast<int32_t>(run));
-      }
-      i += run;
+    size_t next = 0;  // the first index not written yet
+    for (auto& [index, v] : a.setElements()) {
+      if (index > next) NullRun(index - next);
+      ValueRecord(v);
+      next = index + 1;
     }
+    if (a.size() > next) NullRun(a.size() - next);
   }
 
   const Document& doc_;
@@ -266,7 +279,7 @@ class StreamWriter {
   std::set<int32_t> written_;
   std::set<int32_t> librariesWritten_;
   std::deque<int32_t> pending_;
-  std::vector<std::pair<int32_t, const ClassObject*>> layouts_;
+  std::vector<std::pair<int32_t, const ClassLayout*>> layouts_;
   int32_t nextStringId_;
   int depth_ = 0;
 };

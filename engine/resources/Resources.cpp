@@ -122,6 +122,20 @@ std::shared_ptr<void> Resources::LoadErased(std::type_index type, const std::str
   return asset;
 }
 
+AnyAsset Resources::LoadAnyErased(const std::string& path) {
+  for (const std::type_index& type : loaderOrder_) {
+    // An asset added in code under this path counts as much as a file.
+    if (auto it = cache_.find(Key{type, path}); it != cache_.end()) return {type, it->second};
+    if (!Locate(type, path).empty()) return {type, LoadErased(type, path)};
+  }
+  const Key key{typeid(void), path};
+  if (!missing_.count(key)) {
+    Log::Warning("Resources.Load: '" + path + "' not found");
+    missing_.insert(key);
+  }
+  return {};
+}
+
 void Resources::Add(std::type_index type, const std::string& path, std::shared_ptr<void> asset) {
   Key key{type, path};
   missing_.erase(key);

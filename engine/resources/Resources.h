@@ -42,6 +42,18 @@ class Prefab {
   DataNode root_;
 };
 
+// An asset loaded without naming its type, with the type it was read as.
+struct AnyAsset {
+  std::type_index type = typeid(void);
+  std::shared_ptr<void> asset;  // null when nothing was found
+  explicit operator bool() const { return asset != nullptr; }
+  // The asset as a T, or null when it was read as another type.
+  template <class T>
+  std::shared_ptr<T> As() const {
+    return type == typeid(T) ? std::static_pointer_cast<T>(asset) : nullptr;
+  }
+};
+
 class Resources {
  public:
   using Loader =
@@ -54,14 +66,19 @@ class Resources {
   static std::shared_ptr<T> Load(const std::string& path) {
     return std::static_pointer_cast<T>(Current().LoadErased(typeid(T), path));
   }
+  // The asset at `path` whatever its type: read as the first registered type that has a
+  // file there (null, logged once, when none has).
+  static AnyAsset LoadAny(const std::string& path) { return Current().LoadAnyErased(path); }
   static void UnloadUnusedAssets();
 
   // Registers how a type is read; extensions in order of preference (".png", ".anim.json").
   template <class T>
   void RegisterLoader(std::vector<std::string> extensions, Loader loader) {
+    if (!loaders_.count(typeid(T))) loaderOrder_.push_back(typeid(T));
     loaders_[typeid(T)] = {std::move(extensions), std::move(loader)};
   }
   std::shared_ptr<void> LoadErased(std::type_index type, const std::string& path);
+  AnyAsset LoadAnyErased(const std::string& path);
   // Adds an asset made in code under a resource path (tests, generated content).
   void Add(std::type_index type, const std::string& path, std::shared_ptr<void> asset);
   std::string PathOf(const void* asset) const;
@@ -91,6 +108,7 @@ class Resources {
   std::filesystem::path root_;
   std::vector<std::filesystem::path> extraRoots_;
   std::unordered_map<std::type_index, LoaderEntry> loaders_;
+  std::vector<std::type_index> loaderOrder_;  // registration order, the preference of LoadAny
   std::map<Key, std::shared_ptr<void>> cache_;
   std::set<Key> missing_;
   std::unordered_map<const void*, std::string> paths_;

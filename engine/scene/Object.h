@@ -26,6 +26,9 @@ class Object {
   // False once Destroy has taken effect (the memory may still be held for a while).
   bool alive() const { return anchor_->object != nullptr; }
   const std::shared_ptr<detail::Anchor>& anchor() const { return anchor_; }
+  // How many handles (Ref) to this object exist: above 0, something keeps it. The engine
+  // holds none across frames, so this counts what game code keeps.
+  long handleCount() const { return anchor_.use_count() - 1; }
 
  protected:
   friend class World;

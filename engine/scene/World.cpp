@@ -93,7 +93,13 @@ World::~World() {
     GameObject* go = objects_[i].get();
     if (go->alive() && !go->transform().parent()) DestroyObjectNow(*go);
   }
-  systems_.clear();
+  // One at a time, in the order they were added: while a system goes (the renderer's render
+  // textures ask the world for it), the list holds only systems that still exist.
+  while (!systems_.empty()) {
+    std::unique_ptr<EngineSystem> leaving = std::move(systems_.front());
+    systems_.erase(systems_.begin());
+    leaving.reset();
+  }
   objects_.clear();
   g_current = previous_;
 }

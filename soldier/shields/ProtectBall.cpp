@@ -38,11 +38,6 @@ void ProtectBall::Initial(int Hp, glm::vec2 Range) {
   ProtectRange = Range;
 }
 
-void ProtectBall::Arm(int Hp, glm::vec2 Range) {
-  Initial(Hp, Range);
-  if (playerProperty) ProHP = playerProperty->CurrentHP;
-}
-
 void ProtectBall::Reflect(engine::TypeInfo<ProtectBall>& t) {
   t.Base<PropertyBase>()
       .Field("playerProperty", &ProtectBall::playerProperty, "the protected player")

@@ -20,11 +20,6 @@ void ProtectCloth::Initial(int Hp, glm::vec2 Range) {
   ProtectRange = Range;
 }
 
-void ProtectCloth::Arm(int Hp, glm::vec2 Range) {
-  Initial(Hp, Range);
-  if (playerProperty) ProHP = playerProperty->CurrentHP;
-}
-
 void ProtectCloth::Reflect(engine::TypeInfo<ProtectCloth>& t) {
   t.Base<PropertyBase>()
       .Field("playerProperty", &ProtectCloth::playerProperty, "the protected player")

@@ -14,8 +14,6 @@ class ProtectCloth : public PropertyBase {
   void LateUpdate() override;
 
   void Initial(int Hp, glm::vec2 Range);
-  // Arms the shield from now on: losses before this call are not given back.
-  void Arm(int Hp, glm::vec2 Range);
 
   static void Reflect(engine::TypeInfo<ProtectCloth>& t);
 

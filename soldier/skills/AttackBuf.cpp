@@ -4,7 +4,7 @@
 
 void AttackBuf::Start() {
   BufBase::Start();
-  if (PlayerProperty* property = CurrentPlayerProperty("AttackBuf")) emitters = property->emitters;
+  emitters.Bind(CurrentPlayerProperty("AttackBuf"));
 }
 
 bool AttackBuf::Active() {
@@ -24,7 +24,5 @@ void AttackBuf::Deactive() {
 }
 
 void AttackBuf::Reflect(engine::TypeInfo<AttackBuf>& t) {
-  t.Base<BufBase>()
-      .Field("emitters", &AttackBuf::emitters, "the player's gun muzzles")
-      .Field("AttackBounds", &AttackBuf::AttackBounds, "added to the base damage factor 1");
+  t.Base<BufBase>().Field("AttackBounds", &AttackBuf::AttackBounds, "added to the base damage factor 1");
 }

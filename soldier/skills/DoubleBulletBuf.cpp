@@ -9,7 +9,7 @@
 void DoubleBulletBuf::Start() {
   BufBase::Start();
   applied_ = 1;
-  if (PlayerProperty* property = CurrentPlayerProperty("DoubleBulletBuf")) emitters = property->emitters;
+  emitters.Bind(CurrentPlayerProperty("DoubleBulletBuf"));
 }
 
 bool DoubleBulletBuf::Active() {
@@ -44,7 +44,5 @@ void DoubleBulletBuf::Deactive() {
 }
 
 void DoubleBulletBuf::Reflect(engine::TypeInfo<DoubleBulletBuf>& t) {
-  t.Base<BufBase>()
-      .Field("emitters", &DoubleBulletBuf::emitters, "the player's gun muzzles")
-      .Field("Bouns", &DoubleBulletBuf::Bouns, "magazine factor while running; 1 or more");
+  t.Base<BufBase>().Field("Bouns", &DoubleBulletBuf::Bouns, "magazine factor while running; 1 or more");
 }

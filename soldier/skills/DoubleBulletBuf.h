@@ -5,6 +5,7 @@
 
 #include "engine/scene/Object.h"
 #include "soldier/skills/BufBase.h"
+#include "soldier/skills/PlayerEmitters.h"
 #include "soldier/weapons/BulletEmitter.h"
 
 class DoubleBulletBuf : public BufBase {
@@ -15,7 +16,7 @@ class DoubleBulletBuf : public BufBase {
 
   static void Reflect(engine::TypeInfo<DoubleBulletBuf>& t);
 
-  std::vector<engine::Ref<BulletEmitter>> emitters;
+  PlayerEmitters emitters;  // the player's own muzzle list
   int Bouns = 2;
 
  private:

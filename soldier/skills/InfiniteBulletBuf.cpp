@@ -4,7 +4,7 @@
 
 void InfiniteBulletBuf::Start() {
   BufBase::Start();
-  if (PlayerProperty* property = CurrentPlayerProperty("InfiniteBulletBuf")) emitters = property->emitters;
+  emitters.Bind(CurrentPlayerProperty("InfiniteBulletBuf"));
 }
 
 bool InfiniteBulletBuf::Active() {
@@ -23,6 +23,4 @@ void InfiniteBulletBuf::Deactive() {
   }
 }
 
-void InfiniteBulletBuf::Reflect(engine::TypeInfo<InfiniteBulletBuf>& t) {
-  t.Base<BufBase>().Field("emitters", &InfiniteBulletBuf::emitters, "the player's gun muzzles");
-}
+void InfiniteBulletBuf::Reflect(engine::TypeInfo<InfiniteBulletBuf>& t) { t.Base<BufBase>(); }

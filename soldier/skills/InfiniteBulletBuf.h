@@ -4,6 +4,7 @@
 
 #include "engine/scene/Object.h"
 #include "soldier/skills/BufBase.h"
+#include "soldier/skills/PlayerEmitters.h"
 #include "soldier/weapons/BulletEmitter.h"
 
 class InfiniteBulletBuf : public BufBase {
@@ -14,5 +15,5 @@ class InfiniteBulletBuf : public BufBase {
 
   static void Reflect(engine::TypeInfo<InfiniteBulletBuf>& t);
 
-  std::vector<engine::Ref<BulletEmitter>> emitters;
+  PlayerEmitters emitters;  // the player's own muzzle list
 };

@@ -14,9 +14,12 @@ void ProtectBallBuf::Start() {
 
 bool ProtectBallBuf::Active() {
   if (!BufBase::Active()) return false;
-  // Arming syncs the shield with the player's hit points now, so what was lost while it
-  // was unarmed is not given back.
-  if (protectBall && playerProperty) protectBall->Arm(playerProperty->MaxHP, ProtectRange);
+  // The shield still remembers the player's hit points from when it last looked, so its
+  // first late pass gives back a share of what was lost while it was unarmed.
+  if (protectBall && playerProperty) {
+    protectBall->CurrentHP = playerProperty->MaxHP;
+    protectBall->ProtectRange = ProtectRange;
+  }
   return true;
 }
 

@@ -12,9 +12,12 @@ void ProtectClothBuf::Start() {
 
 bool ProtectClothBuf::Active() {
   if (!BufBase::Active()) return false;
-  // Arming syncs the shield with the player's hit points now, so what was lost while it
-  // was unarmed is not given back.
-  if (protectCloth) protectCloth->Arm(HP, ProtectRange);
+  // The shield still remembers the player's hit points from when it last looked, so its
+  // first late pass gives back a share of what was lost while it was unarmed.
+  if (protectCloth) {
+    protectCloth->CurrentHP = HP;
+    protectCloth->ProtectRange = ProtectRange;
+  }
   return true;
 }
 

@@ -4,7 +4,7 @@
 
 void ShootSpeedBuf::Start() {
   BufBase::Start();
-  if (PlayerProperty* property = CurrentPlayerProperty("ShootSpeedBuf")) emitters = property->emitters;
+  emitters.Bind(CurrentPlayerProperty("ShootSpeedBuf"));
 }
 
 bool ShootSpeedBuf::Active() {
@@ -27,7 +27,6 @@ void ShootSpeedBuf::Deactive() {
 
 void ShootSpeedBuf::Reflect(engine::TypeInfo<ShootSpeedBuf>& t) {
   t.Base<BufBase>()
-      .Field("emitters", &ShootSpeedBuf::emitters, "the player's gun muzzles")
       .Field("frequencyRate", &ShootSpeedBuf::frequencyRate, "fire-period factor while running")
       .Field("bulletSpeedRate", &ShootSpeedBuf::bulletSpeedRate, "rocket speed factor while running");
 }

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Object.h"
 #include "soldier/skills/BufBase.h"
+#include "soldier/skills/PlayerEmitters.h"
 #include "soldier/weapons/BulletEmitter.h"
 
 class ShootSpeedBuf : public BufBase {
@@ -14,7 +15,7 @@ class ShootSpeedBuf : public BufBase {
 
   static void Reflect(engine::TypeInfo<ShootSpeedBuf>& t);
 
-  std::vector<engine::Ref<BulletEmitter>> emitters;
+  PlayerEmitters emitters;  // the player's own muzzle list
   float frequencyRate = 1.0f;
   float bulletSpeedRate = 1.0f;
 };

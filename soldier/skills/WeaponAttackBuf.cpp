@@ -4,7 +4,7 @@
 
 void WeaponAttackBuf::Start() {
   BufBase::Start();
-  if (PlayerProperty* property = CurrentPlayerProperty("WeaponAttackBuf")) emitters = property->emitters;
+  emitters.Bind(CurrentPlayerProperty("WeaponAttackBuf"));
 }
 
 bool WeaponAttackBuf::Active() {
@@ -24,7 +24,5 @@ void WeaponAttackBuf::Deactive() {
 }
 
 void WeaponAttackBuf::Reflect(engine::TypeInfo<WeaponAttackBuf>& t) {
-  t.Base<BufBase>()
-      .Field("emitters", &WeaponAttackBuf::emitters, "the player's gun muzzles")
-      .Field("AttackBounds", &WeaponAttackBuf::AttackBounds, "added to the base damage factor 1");
+  t.Base<BufBase>().Field("AttackBounds", &WeaponAttackBuf::AttackBounds, "added to the base damage factor 1");
 }

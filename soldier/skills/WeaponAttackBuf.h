@@ -4,6 +4,7 @@
 
 #include "engine/scene/Object.h"
 #include "soldier/skills/BufBase.h"
+#include "soldier/skills/PlayerEmitters.h"
 #include "soldier/weapons/BulletEmitter.h"
 
 class WeaponAttackBuf : public BufBase {
@@ -14,6 +15,6 @@ class WeaponAttackBuf : public BufBase {
 
   static void Reflect(engine::TypeInfo<WeaponAttackBuf>& t);
 
-  std::vector<engine::Ref<BulletEmitter>> emitters;
+  PlayerEmitters emitters;  // the player's own muzzle list
   float AttackBounds = 1.0f;
 };

@@ -4,6 +4,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "soldier/weapons/ActiveTree.h"
 
 void DemageCollider::Start() {
   if (engine::Transform* parent = transform().parent()) m_Property = parent->GetComponent<PropertyBase>();
@@ -17,9 +18,11 @@ void DemageCollider::OnTriggerEnter(engine::Collider& other) {
       if (EffectSystem* effects = EffectSystem::Instance())
         effects->EffectBlood(nullptr, transform().position(), rb->velocity());
     }
+    if (property->IsDead()) return;
   }
-  // The volume is part of its owner, not a shot: it stays where it is, never in the shot
-  // pool, so it can hurt again.
+  // Spent on a survivor or on nothing: the volume switches itself off. It is part of its
+  // owner, not a shot, so it never enters the shot pool; its owner switches it on again.
+  SetActiveRecursively(gameObject(), false);
 }
 
 void DemageCollider::Reflect(engine::TypeInfo<DemageCollider>& t) {

@@ -1,6 +1,6 @@
 #pragma once
 // Contact damage of a volume its parent owns (a blade, a body part): hurts what it touches
-// while the owner lives.
+// while the owner lives, and switches itself off once spent on a survivor or on nothing.
 #include "engine/physics/Collider.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Registry.h"

@@ -3,7 +3,11 @@
 // model comes back with all its parts, whatever state they were left in.
 #include "engine/scene/GameObject.h"
 
+// Switching on marks the parts below first and the object itself last, so that every
+// enable step runs once the whole tree is on: a step that hides some of its parts again
+// (a soldier showing only the gun he carries) keeps them hidden.
 inline void SetActiveRecursively(engine::GameObject& go, bool active) {
-  go.SetActive(active);
+  if (!active) go.SetActive(false);
   for (engine::Transform* child : go.transform().children()) SetActiveRecursively(child->gameObject(), active);
+  if (active) go.SetActive(true);
 }

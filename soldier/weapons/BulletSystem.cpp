@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/SceneSingleton.h"
 #include "engine/scene/World.h"
 #include "soldier/core/PropertyBase.h"
 #include "soldier/projectiles/Bomb.h"
@@ -19,18 +20,7 @@
 #include "soldier/weapons/ActiveTree.h"
 
 BulletSystem* BulletSystem::Instance() {
-  if (bulletSystem) return bulletSystem.get();
-  if (auto* found = engine::FindObjectOfType<BulletSystem>()) {
-    bulletSystem = found;
-    return found;
-  }
-  engine::GameObject* host = engine::GameObject::Find("BulletSystem");
-  if (!host) {
-    engine::Log::Info("No BulletSystem  Sceneling!");
-    return nullptr;
-  }
-  bulletSystem = host->AddComponent<BulletSystem>();
-  return bulletSystem.get();
+  return engine::FindOrAddSceneSingleton(bulletSystem, "BulletSystem", "No BulletSystem  Sceneling!");
 }
 
 int BulletSystem::DrawDamage(int DamegeDown, int DamageUp) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -48,6 +49,12 @@ const std::string kProperty =
 
 }  // namespace
 
+std::vector<std::string> WeaponKeys(const DataSave& save) {
+  std::vector<std::string> keys;
+  for (const auto& [k, v] : save.m_weaponMap) keys.push_back(k);
+  return keys;
+}
+
 TEST(DataSave, AFirstStartWritesTheDefaultSaveByteForByte) {
   TestWorld w;
   DataSave save;
@@ -55,17 +62,54 @@ TEST(DataSave, AFirstStartWritesTheDefaultSaveByteForByte) {
   EXPECT_EQ(save.GetWeapon01ID(), 1008);
   EXPECT_EQ(save.GetDefaultCharacter(), 1);
   EXPECT_EQ(save.GetWeaponDur("1008"), glm::vec4(1, 0, 0, 0));
-  // The four campaign characters exist with their starting weapons, which are owned.
+  // The four campaign characters exist with their starting weapons.
   const char* names[] = {"FALCON", "OSPREY", "HARRIER", "CASSOWARY"};
   for (int i = 1; i <= 4; ++i) {
     ASSERT_TRUE(save.GetCharacterEquipInfo(i)) << i;
     EXPECT_EQ(save.GetCharacterEquipInfo(i)->name, names[i - 1]);
     EXPECT_EQ(save.GetCharacterLv(i), 1);
-    EXPECT_EQ(save.GetWeaponDur(save.GetCharacterEquipInfo(i)->weapon01), glm::vec4(0));
   }
   EXPECT_EQ(save.GetCharacterEquipInfo(4)->weapon01, "W_RPG00");
   EXPECT_EQ(save.GetCharacterEquipInfo(4)->weapon02, "W_AssaultRifle00");
   EXPECT_TRUE(fs::exists(FileUtil::SavePath() + "/Campaign.xml"));
+}
+
+TEST(DataSave, TheCampaignNeverReachesTheSaveFile) {
+  TestWorld w;
+  {
+    DataSave first;
+    EXPECT_EQ(WeaponKeys(first), std::vector<std::string>{"1008"});
+    first.Save();
+    EXPECT_EQ(Read(SaveFile()), kDefaultSave) << "the first start";
+  }
+  // The next start finds both files: the save still holds only its own record.
+  DataSave again;
+  EXPECT_EQ(WeaponKeys(again), std::vector<std::string>{"1008"});
+  EXPECT_EQ(again.GetCharacterEquipInfo(1)->weapon01, "W_SubmachineGun00");
+  again.Save();
+  EXPECT_EQ(Read(SaveFile()), kDefaultSave) << "a start with a campaign file";
+  // A damaged save is reset to exactly the default record, campaign or not.
+  Write(SaveFile(), "<Save>");
+  DataSave reset;
+  EXPECT_EQ(WeaponKeys(reset), std::vector<std::string>{"1008"});
+  reset.Save();
+  EXPECT_EQ(Read(SaveFile()), kDefaultSave) << "a reset";
+}
+
+TEST(DataSave, TheDefaultCharacterIsOneOnlyAfterTheDefaults) {
+  TestWorld w;
+  std::string good = SaveText(kProperty, "<Weapon Name=\"1008\" Dur=\"1,0,0,0\"/>");
+  Write(SaveFile(), good);
+  {
+    DataSave loaded;  // a good save, no campaign file yet
+    EXPECT_EQ(loaded.GetDefaultCharacter(), 0);
+    loaded.SetDefaultCharacter(3);
+    loaded.Save();
+  }
+  DataSave again;  // a good save and a campaign file
+  EXPECT_EQ(again.GetDefaultCharacter(), 0);
+  again.Deafult();
+  EXPECT_EQ(again.GetDefaultCharacter(), 1);
 }
 
 TEST(DataSave, ChangedValuesAndTheCampaignReadBack) {
@@ -87,7 +131,6 @@ TEST(DataSave, ChangedValuesAndTheCampaignReadBack) {
     save.UnlockArmor("Vest", 2);
     save.SetSkillNums("5", 1);
     save.UnlockMedal(104, "HeadShot");
-    save.SetDefaultCharacter(3);
     auto level = std::make_shared<LevelInfo>();
     level->mode = LevelMode::Defence2;
     level->scene = LevelScene::Level03;
@@ -105,9 +148,7 @@ TEST(DataSave, ChangedValuesAndTheCampaignReadBack) {
   EXPECT_EQ(back.GetWeaponDur("1002"), glm::vec4(1, 0, 0, 0));
   EXPECT_EQ(back.GetWeaponDur("W_Handgun00"), glm::vec4(2, 3, 0, 1));
   EXPECT_EQ(back.m_weaponMap.At("odd <&\"> name"), "");
-  std::vector<std::string> keys;
-  for (auto& [k, v] : back.m_weaponMap) keys.push_back(k);
-  EXPECT_EQ(keys.front(), "1008");  // map order is kept
+  EXPECT_EQ(WeaponKeys(back), (std::vector<std::string>{"1008", "1002", "W_Handgun00", "odd <&\"> name"}));
   EXPECT_EQ(back.GetCharacterLv(2), 7);
   EXPECT_EQ(back.GetCharacterExp(2), 150);
   EXPECT_TRUE(back.IsArmorEquiped(2, "Vest"));
@@ -115,7 +156,6 @@ TEST(DataSave, ChangedValuesAndTheCampaignReadBack) {
   EXPECT_EQ(back.GetArmorNums("Vest"), 2);
   EXPECT_EQ(back.GetSkillNums("5"), 1);
   EXPECT_TRUE(back.IsMedalUnlock(104));
-  EXPECT_EQ(back.GetDefaultCharacter(), 3);
   ASSERT_EQ(back.GetLevelsCount(), 1);
   EXPECT_EQ(back.GetLastBoneLevel()->mode, LevelMode::Defence2);
   EXPECT_EQ(back.GetLastBoneLevel()->scene, LevelScene::Level03);
@@ -138,7 +178,6 @@ TEST(DataSave, OldSlotOneIdAndForeignDeclarationsAreRead) {
   EXPECT_EQ(save.GetHighestDistance(), 8);
   EXPECT_EQ(save.GetWeapon03ID(), 1003);
   EXPECT_EQ(save.m_weaponMap.At("1003"), "");
-  EXPECT_EQ(save.GetDefaultCharacter(), 1);
   save.Save();
   std::string written = Read(SaveFile());
   EXPECT_NE(written.find("Weapon01=\"1008\""), std::string::npos);
@@ -166,9 +205,9 @@ TEST(DataSave, ADamagedSaveIsKeptAsideAndReplacedByTheDefaults) {
     engine::LogCapture log;
     DataSave save;
     EXPECT_EQ(Read(SaveFile()), kDefaultSave) << c.name;
-    EXPECT_EQ(Read(SaveFile() += ".bad"), c.text) << c.name;
+    EXPECT_EQ(Read(SaveFile() += ".bad.1"), c.text) << c.name;
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Save.xml: ")) << c.name;
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Save.xml could not be read; kept as Save.xml.bad")) << c.name;
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Save.xml could not be read; kept as Save.xml.bad.1")) << c.name;
     EXPECT_FALSE(save.IsWeaponUnlock("1002")) << c.name;
     EXPECT_EQ(save.GetMoney(), 0) << c.name;
   }
@@ -208,8 +247,20 @@ TEST(DataSave, WeaponLevelsAndOwnedGoods) {
   save.SetWeaponDur("1002", glm::vec4(1, 0, 0, 0));
   EXPECT_EQ(save.m_weaponMap.At("1002"), "1,0,0,0");
   EXPECT_EQ(save.GetWeaponDur("1002"), glm::vec4(1, 0, 0, 0));
-  save.SetWeaponDur("1002", glm::vec4(2.5f, 0, 0, 3));
-  EXPECT_EQ(save.m_weaponMap.At("1002"), "2.5,0,0,3");
+  // Whole numbers only, so that every value reads back.
+  struct Level {
+    glm::vec4 dur;
+    const char* text;
+  };
+  for (const Level& l :
+       {Level{{100000, 1e7f, 3, 0}, "100000,10000000,3,0"}, Level{{-2, 2.5f, 1.9999999f, -0.0f}, "-2,3,2,0"},
+        Level{{1e20f, -1e20f, NAN, INFINITY}, "2147483647,-2147483648,0,0"}}) {
+    save.SetWeaponDur("1002", l.dur);
+    EXPECT_EQ(save.m_weaponMap.At("1002"), l.text);
+    EXPECT_NO_THROW(save.GetWeaponDur("1002")) << l.text;
+  }
+  save.SetWeaponDur("1002", glm::vec4(100000, 0, 0, 7));
+  EXPECT_EQ(save.GetWeaponDur("1002"), glm::vec4(100000, 0, 0, 7));
   save.m_weaponMap.Set("short", "1,2,3");
   save.m_weaponMap.Set("word", "1,a,3,4");
   for (const char* key : {"short", "word", "missing"}) EXPECT_ANY_THROW(save.GetWeaponDur(key)) << key;
@@ -328,7 +379,99 @@ TEST(DataSave, ADamagedCampaignFileIsKeptAndTheStartingCampaignTaken) {
   Write(FileUtil::SavePath() + "/Campaign.xml", "<Campaign DefaultCharacter=\"2\"><Levels>");
   engine::LogCapture log;
   DataSave save;
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "Campaign.xml could not be read; kept as Campaign.xml.bad"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Campaign.xml could not be read; kept as Campaign.xml.bad.1"));
   EXPECT_EQ(save.GetCharacterEquipInfo(2)->name, "OSPREY");
-  EXPECT_EQ(Read(FileUtil::SavePath() + "/Campaign.xml.bad"), "<Campaign DefaultCharacter=\"2\"><Levels>");
+  EXPECT_EQ(Read(FileUtil::SavePath() + "/Campaign.xml.bad.1"), "<Campaign DefaultCharacter=\"2\"><Levels>");
+}
+
+TEST(DataSave, AnUnreadableFileIsReportedKeptAsideAndReplacedWithoutEndingTheGame) {
+  for (const char* file : {"Save.xml", "Campaign.xml"}) {
+    TestWorld w;
+    DataCenter::Reset();
+    const fs::path path = FileUtil::SavePath() + "/" + file;
+    fs::create_directories(path / "inside");  // a folder where the file belongs
+    engine::LogCapture log;
+    ASSERT_NO_THROW(DataCenter::Instance()) << file;
+    EXPECT_TRUE(log.Contains(LogLevel::Info, std::string("ReadSave error, filename:") + file)) << file;
+    EXPECT_TRUE(fs::is_directory(path.string() + ".bad.1/inside")) << file;
+    EXPECT_TRUE(fs::is_regular_file(path)) << file;
+    EXPECT_EQ(Read(SaveFile()), kDefaultSave) << file;
+    EXPECT_EQ(DataCenter::Save().GetCharacterEquipInfo(1)->name, "FALCON") << file;
+    DataCenter::Reset();
+  }
+}
+
+TEST(DataSave, RepeatedDamagedStartsKeepTheLatestCopies) {
+  TestWorld w;
+  for (int start = 1; start <= 4; ++start) {
+    Write(SaveFile(), "<Save>damage " + std::to_string(start));
+    DataSave save;
+  }
+  EXPECT_EQ(Read(SaveFile() += ".bad.1"), "<Save>damage 4");
+  EXPECT_EQ(Read(SaveFile() += ".bad.2"), "<Save>damage 3");
+  EXPECT_EQ(Read(SaveFile() += ".bad.3"), "<Save>damage 2");
+  EXPECT_FALSE(fs::exists(SaveFile() += ".bad.4"));
+  EXPECT_EQ(Read(SaveFile()), kDefaultSave);
+}
+
+TEST(DataSave, AnErrorLineQuotesAHugeValueCutShort) {
+  TestWorld w;
+  std::string huge(1 << 20, '7');
+  huge += "x";
+  Write(SaveFile(), SaveText(std::string(kProperty).replace(kProperty.find("\"-5\""), 4, "\"" + huge + "\""), ""));
+  engine::LogCapture log;
+  DataSave save;
+  std::vector<std::string> errors = log.Texts(LogLevel::Error);
+  ASSERT_FALSE(errors.empty());
+  EXPECT_NE(errors[0].find("Property.Money is not an integer: '777"), std::string::npos) << errors[0].substr(0, 200);
+  EXPECT_NE(errors[0].find("(1048577 bytes)"), std::string::npos) << errors[0].substr(0, 200);
+  for (const std::string& e : errors) EXPECT_LT(e.size(), 200u);
+}
+
+TEST(DataSave, AByteOrderMarkSaysHowTheFileIsEncoded) {
+  // The same save with a weapon name outside the basic plane, in each encoding.
+  const std::string text = SaveText(kProperty, "<Weapon Name=\"Gr\xC3\xBCn\xF0\x9F\x94\xAB\" Dur=\"1,0,0,0\"/>");
+  auto wide = [&](int unit, bool big) {
+    std::string out;
+    auto put = [&](char32_t v) {
+      for (int b = 0; b < unit; ++b) {
+        int shift = 8 * (big ? unit - 1 - b : b);
+        out += static_cast<char>((v >> shift) & 0xFF);
+      }
+    };
+    put(0xFEFF);
+    for (size_t i = 0; i < text.size();) {
+      auto c = static_cast<unsigned char>(text[i]);
+      char32_t cp;
+      int len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+      cp = len == 1 ? c : c & (0xFF >> (len + 1));
+      for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+      i += len;
+      if (unit == 2 && cp >= 0x10000) {
+        put(0xD800 + ((cp - 0x10000) >> 10));
+        put(0xDC00 + ((cp - 0x10000) & 0x3FF));
+      } else {
+        put(cp);
+      }
+    }
+    return out;
+  };
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  for (const Case& c :
+       {Case{"UTF-8", "\xEF\xBB\xBF" + text}, Case{"UTF-16LE", wide(2, false)}, Case{"UTF-16BE", wide(2, true)},
+        Case{"UTF-32LE", wide(4, false)}, Case{"UTF-32BE", wide(4, true)}}) {
+    TestWorld w;
+    Write(SaveFile(), c.bytes);
+    DataSave save;
+    EXPECT_EQ(save.GetMoney(), -5) << c.name;
+    EXPECT_TRUE(save.IsWeaponUnlock("Gr\xC3\xBCn\xF0\x9F\x94\xAB")) << c.name;
+    EXPECT_FALSE(fs::exists(SaveFile() += ".bad.1")) << c.name;
+    save.Save();
+    const std::string written = Read(SaveFile());
+    EXPECT_TRUE(written.starts_with("<?xml")) << c.name << ": written back as UTF-8 without a mark";
+    EXPECT_NE(written.find("Name=\"Gr\xC3\xBCn\xF0\x9F\x94\xAB\""), std::string::npos) << c.name;
+  }
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <pthread.h>
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -92,15 +95,40 @@ TEST(Stack_Krv, PopsLastPushedFirstThenLogsAndThrowsWhenEmpty) {
   EXPECT_EQ(s.Pop(), 3);
 }
 
+// Runs `fn` on a thread with a small stack, where dropping a long pool one call per node
+// would overflow at once.
+void OnSmallStack(std::function<void()> fn) {
+  pthread_attr_t attr;
+  pthread_attr_init(&attr);
+  pthread_attr_setstacksize(&attr, 128 * 1024);
+  pthread_t thread;
+  auto run = [](void* f) -> void* {
+    (*static_cast<std::function<void()>*>(f))();
+    return nullptr;
+  };
+  ASSERT_EQ(pthread_create(&thread, &attr, run, &fn), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attr);
+}
+
 TEST(Pools, LongPoolsAreDroppedWithoutDeepRecursion) {
-  Stack_Krv<int> s;
-  KRV_Queue<int> q;
-  for (int i = 0; i < 200'000; ++i) {
-    s.Push(i);
-    q.Enqueue(i);
+  auto s = std::make_unique<Stack_Krv<int>>();
+  auto q = std::make_unique<KRV_Queue<int>>();
+  auto moved = std::make_unique<Stack_Krv<int>>();
+  for (int i = 0; i < 30'000; ++i) {
+    s->Push(i);
+    q->Enqueue(i);
+    moved->Push(i);
   }
-  EXPECT_EQ(s.Count(), 200'000);
-  EXPECT_EQ(q.Count(), 200'000);
+  bool dropped = false;
+  OnSmallStack([&] {
+    *moved = Stack_Krv<int>();  // a move over a long pool drops it too
+    s.reset();
+    q.reset();
+    dropped = true;
+  });
+  EXPECT_TRUE(dropped);
+  EXPECT_TRUE(moved->Empty());
 }
 
 }  // namespace

@@ -9,7 +9,12 @@
 #include "data/PrefabCache.h"
 #include "data/ShowFPS.h"
 #include "data/TestAnimation.h"
+#include "data/tables/EnemyAIData.h"
+#include "data/tables/MissionData.h"
+#include "data/tables/MissionMiddleData.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/testing/TestWorld.h"
+#include "tests/data/TempContent.h"
 
 namespace {
 
@@ -25,32 +30,34 @@ TEST(PrefabCache, LoadsAPathOnceAndRemembersAMiss) {
   auto* cache = world.CreateWith<PrefabCache>("Cache");
   engine::LogCapture log;
 
-  auto thing = cache->DoLoad<engine::Prefab>("Thing");
+  auto thing = cache->DoLoad("Thing").As<engine::Prefab>();
   ASSERT_TRUE(thing);
   EXPECT_EQ(thing->name(), "Thing");
   // Later loads come from the cache, even when the resources now hold something else.
   engine::Resources::Current().Add(typeid(engine::Prefab), "Thing",
                                    std::make_shared<engine::Prefab>("Thing", engine::DataNode()));
-  EXPECT_EQ(cache->DoLoad<engine::Prefab>("Thing"), thing);
+  EXPECT_EQ(cache->DoLoad("Thing").As<engine::Prefab>(), thing);
   EXPECT_EQ(log.Count("Resources.Load Thing"), 1);
 
-  EXPECT_FALSE(cache->DoLoad<engine::Prefab>("Missing"));
+  EXPECT_FALSE(cache->DoLoad("Missing"));
   engine::Resources::Current().Add(typeid(engine::Prefab), "Missing",
                                    std::make_shared<engine::Prefab>("Missing", engine::DataNode()));
-  EXPECT_FALSE(cache->DoLoad<engine::Prefab>("Missing"));
+  EXPECT_FALSE(cache->DoLoad("Missing"));
   EXPECT_EQ(log.Count("Resources.Load Missing"), 1);
 }
 
-TEST(PrefabCache, LoadAsksTheNewestCacheAndRefusesAnotherType) {
+TEST(PrefabCache, WhatAPathHoldsDoesNotDependOnTheTypeAskedFirst) {
   engine::testing::TestWorld world(FixtureContent());
-  world.CreateWith<PrefabCache>("Old")->DoLoad<engine::Prefab>("Thing");
+  world.CreateWith<PrefabCache>("Old")->DoLoad("Thing");
   auto* cache = world.CreateWith<PrefabCache>("New");
   EXPECT_EQ(PrefabCache::m_instance.get(), cache);
 
   engine::LogCapture log;
-  EXPECT_TRUE(PrefabCache::Load<engine::Prefab>("Thing"));
-  EXPECT_EQ(log.Count("Resources.Load Thing"), 1);  // the new cache starts empty
-  EXPECT_FALSE(PrefabCache::Load<engine::TextAsset>("Thing"));
+  EXPECT_FALSE(PrefabCache::Load<engine::TextAsset>("Thing")) << "a template is no text";
+  auto thing = PrefabCache::Load<engine::Prefab>("Thing");
+  ASSERT_TRUE(thing) << "the first caller's type decided what the path holds";
+  EXPECT_EQ(thing->name(), "Thing");
+  EXPECT_EQ(log.Count("Resources.Load Thing"), 1);  // the new cache starts empty, then keeps it
 
   engine::DestroyImmediate(&cache->gameObject());
   EXPECT_FALSE(PrefabCache::Load<engine::Prefab>("Thing"));
@@ -69,6 +76,21 @@ TEST(ShowFPS, ClimbsTowardASteadyThirtyFramesPerSecond) {
   EXPECT_EQ(shown, (std::vector<std::string>{"fps:18", "fps:25", "fps:28"}));
   world.Step(60);
   EXPECT_NEAR(fps->m_fps, 30.0f, 0.01f);
+}
+
+TEST(ShowFPS, DrawsItsLabelInTheTopLeftCornerEveryGuiPass) {
+  engine::testing::TestWorld world(FixtureContent(1.0 / 30.0));
+  world.CreateWith<ShowFPS>("FPS");
+  auto& gui = world->GetSystem<engine::RenderSystem>()->gui();
+  for (const char* text : {"fps:18", "fps:25"}) {
+    world.Step();
+    ASSERT_EQ(gui.calls().size(), 1u);
+    const engine::GuiCall& label = gui.calls()[0];
+    EXPECT_EQ(label.kind, engine::GuiCall::Kind::Label);
+    EXPECT_EQ(label.text, text);
+    EXPECT_EQ(std::vector<float>({label.rect.x, label.rect.y, label.rect.width, label.rect.height}),
+              std::vector<float>({10, 5, 60, 30}));
+  }
 }
 
 TEST(ShowFPS, KeepsTheLastRateThroughAPause) {
@@ -104,8 +126,11 @@ TEST(KRVUtil, BasePathIsComputedOnceBelowTheDataPath) {
   EXPECT_TRUE(base.ends_with("/Documents/Quillmoor3D")) << base;
   world->app().dataPath = "/elsewhere";
   EXPECT_EQ(KRVUtil::BasePath(), base);
-  EXPECT_EQ(KRVUtil::AIConfigPath(), KRVUtil::AIConfigPath());
-  EXPECT_EQ(KRVUtil::AIConfigPath(), base + "/AIConfig");
+  // Two reads, with the data path changed in between, name the same folder.
+  const std::string first = KRVUtil::AIConfigPath();
+  world->app().dataPath = "/somewhere/else";
+  EXPECT_EQ(KRVUtil::AIConfigPath(), first);
+  EXPECT_EQ(first, base + "/AIConfig");
 }
 
 struct WaveRow {
@@ -121,6 +146,31 @@ struct MissionRow {
   std::vector<std::string> AIs;
   std::vector<float> EnemyDistance;
 };
+
+TEST(TestAnimation, ItsStartLogsTheThreeTablesOfTheScene) {
+  TempContent c;
+  MissionMiddleData wave;
+  wave.ID = "w7";
+  wave.enemyID = {"3", "4"};
+  EnemyAIData enemy;
+  enemy.ID = "2";
+  enemy.AI = {"Patrol"};
+  MissionData mission;
+  mission.ID = "m1";
+  mission.AIs = {"Run"};
+  mission.EnemyDistance = {12.9f};
+  c.Table("MissionMiddle", std::vector{wave});
+  c.Table("EnemyAI", std::vector{enemy});
+  c.Table("Mission", std::vector{mission});
+  engine::testing::TestWorld world({.contentRoot = c.root});
+  engine::LogCapture log;
+  world.CreateWith<TestAnimation>("Check");
+  world.Step();
+  EXPECT_EQ(log.Texts(engine::LogLevel::Info),
+            (std::vector<std::string>{"w7", "2", "3", "4", "2", "Patrol", "m1", "Run", "12"}));
+  world.Step();
+  EXPECT_EQ(log.Texts(engine::LogLevel::Info).size(), 9u) << "only at the start";
+}
 
 TEST(TestAnimation, LogsTheTableRowsInOrder) {
   engine::LogCapture log;

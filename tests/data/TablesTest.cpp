@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -143,33 +144,150 @@ TEST(Tables, AnotherClassEmptyTablesAndDamagedStreams) {
 
 TEST(Tables, AStreamWhoseMembersDoNotFitIsNoTable) {
   // The same class name with a member of another type, and with a member missing.
+  using engine::nrbf::BinaryType;
+  using engine::nrbf::PrimitiveType;
+  auto layout = [](std::vector<std::string> names, std::vector<engine::nrbf::TypeRef> types) {
+    return std::make_shared<engine::nrbf::ClassLayout>(
+        engine::nrbf::ClassLayout{"NumericalData+MedalData", 2, false, true, std::move(names), std::move(types)});
+  };
   engine::nrbf::Document d;
   d.rootId = 1;
   d.libraries[2] = "L";
-  engine::nrbf::ArrayObject root;
-  root.element = {engine::nrbf::BinaryType::Class, engine::nrbf::PrimitiveType::Null, "NumericalData+MedalData", 2};
-  root.values = {engine::nrbf::Reference{2}};
-  d.objects.emplace(1, root);
-  engine::nrbf::ClassObject row;
-  row.name = "NumericalData+MedalData";
-  row.libraryId = 2;
-  row.memberNames = {"Id", "Reward"};
-  row.memberTypes = {{engine::nrbf::BinaryType::Primitive, engine::nrbf::PrimitiveType::Int32},
-                     {engine::nrbf::BinaryType::Primitive, engine::nrbf::PrimitiveType::Single}};
-  row.values = {int32_t{1}, 2.0f};
-  d.objects.emplace(2, row);
+  d.objects.emplace(1, engine::nrbf::ArrayObject({BinaryType::Class, PrimitiveType::Null, "NumericalData+MedalData", 2},
+                                                 {engine::nrbf::Reference{2}}));
+  d.objects.emplace(
+      2, engine::nrbf::ClassObject(layout({"Id", "Reward"}, {{BinaryType::Primitive, PrimitiveType::Int32},
+                                                             {BinaryType::Primitive, PrimitiveType::Single}}),
+                                   {int32_t{1}, 2.0f}));
   engine::LogCapture log;
   EXPECT_FALSE(table_codec::DecodeTable<NumericalData::MedalData>(engine::nrbf::Writer::Write(d), "t"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "row 0: member Reward: expected an Int32"));
-  auto& r = std::get<engine::nrbf::ClassObject>(d.objects.at(2));
-  r.memberNames.pop_back();
-  r.memberTypes.pop_back();
-  r.values.pop_back();
+  d.objects.at(2) =
+      engine::nrbf::ClassObject(layout({"Id"}, {{BinaryType::Primitive, PrimitiveType::Int32}}), {int32_t{1}});
   EXPECT_FALSE(table_codec::DecodeTable<NumericalData::MedalData>(engine::nrbf::Writer::Write(d), "t"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "member Reward is missing"));
   // A row that is the root array itself: a cycle the binder refuses by type.
-  std::get<engine::nrbf::ArrayObject>(d.objects.at(1)).values = {engine::nrbf::Reference{1}};
+  d.objects.at(1) = engine::nrbf::ArrayObject({BinaryType::Class, PrimitiveType::Null, "NumericalData+MedalData", 2},
+                                              {engine::nrbf::Reference{1}});
   EXPECT_FALSE(table_codec::DecodeTable<NumericalData::MedalData>(engine::nrbf::Writer::Write(d), "t"));
+}
+
+namespace {
+
+// A table encoded by our own writer, then changed into what another writer of the format
+// may write: its rows are then written as class-with-id records of the first row's layout.
+template <class T>
+engine::nrbf::Document Encoded(const std::vector<T>& rows) {
+  return table_codec::Encoder().Table(rows);
+}
+
+template <class F>
+void ForEachRow(engine::nrbf::Document& d, F&& f) {
+  for (auto& [id, object] : d.objects)
+    if (auto* c = std::get_if<engine::nrbf::ClassObject>(&object); c && id != d.rootId) f(*c);
+}
+
+// Sets a row's member to a value, by its name.
+void SetMember(engine::nrbf::ClassObject& c, const std::string& name, engine::nrbf::Value v) {
+  const auto& names = c.memberNames();
+  c.values[static_cast<size_t>(std::find(names.begin(), names.end(), name) - names.begin())] = std::move(v);
+}
+
+}  // namespace
+
+TEST(Tables, ATableFromAnotherWriterIsRead) {
+  // Forty rows with every member but the id null, two members this game does not know (of
+  // types the game's tables never use) and the rows' ids shared with another table's text.
+  std::vector<DesignerData::Weapon> rows(40);
+  for (size_t i = 0; i < rows.size(); ++i) rows[i].Id = std::to_string(1000 + i);
+  engine::nrbf::Document d = Encoded(rows);
+  std::shared_ptr<engine::nrbf::ClassLayout> layout;
+  ForEachRow(d, [&](engine::nrbf::ClassObject& c) {
+    if (!layout) layout = std::make_shared<engine::nrbf::ClassLayout>(*c.layout);
+  });
+  ASSERT_TRUE(layout);
+  layout->memberNames.insert(layout->memberNames.end(), {"Stamp", "Rank"});
+  layout->memberTypes.push_back({engine::nrbf::BinaryType::Primitive, engine::nrbf::PrimitiveType::DateTime});
+  layout->memberTypes.push_back({engine::nrbf::BinaryType::Primitive, engine::nrbf::PrimitiveType::Int16});
+  d.objects.emplace(900, std::string("Shared"));
+  ForEachRow(d, [&](engine::nrbf::ClassObject& c) {
+    c.layout = layout;
+    for (size_t m = 1; m < c.values.size(); ++m) c.values[m] = engine::nrbf::Value{};
+    c.values.push_back(engine::nrbf::DateTime{630'000'000'000'000'000});
+    c.values.push_back(int16_t{-3});
+    SetMember(c, "Desc", engine::nrbf::Reference{900});
+  });
+  engine::LogCapture log;
+  auto table = table_codec::DecodeTable<DesignerData::Weapon>(engine::nrbf::Writer::Write(d), "other writer");
+  ASSERT_TRUE(table) << (log.lines().empty() ? "" : log.lines().back().text);
+  ASSERT_EQ(table->size(), 40u);
+  EXPECT_EQ(table->at(39).Id, "1039");
+  EXPECT_EQ(table->at(39).Name, "");
+  EXPECT_EQ(table->at(39).Desc, "Shared");
+}
+
+TEST(Tables, RunsOfNullsAreReadAndTheBindingHoldsWhatFitsItsBudget) {
+  MissionData m;
+  m.ID = "1";
+  m.Enemys = {"a"};
+  engine::nrbf::Document d = Encoded(std::vector{m});
+  auto nulls = [&](size_t n) {
+    for (auto& [id, object] : d.objects)
+      if (auto* a = std::get_if<engine::nrbf::ArrayObject>(&object);
+          a && a->element.type == engine::nrbf::BinaryType::String && a->size() == 1)
+        *a = [&] {
+          engine::nrbf::ArrayObject many(a->element);
+          many.push_back(std::string("a"));
+          many.AppendNulls(n);
+          return many;
+        }();
+    return engine::nrbf::Writer::Write(d);
+  };
+  engine::LogCapture log;
+  // Ten thousand nulls in a stream of a few hundred bytes: empty texts.
+  auto bytes = nulls(10'000);
+  ASSERT_LT(bytes.size(), 1000u);
+  auto table = table_codec::DecodeTable<MissionData>(bytes, "nulls");
+  ASSERT_TRUE(table);
+  ASSERT_EQ(table->at(0).Enemys.size(), 10'001u);
+  EXPECT_EQ(table->at(0).Enemys.back(), "");
+  EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
+  // The longest run the format allows is read, and is more than a table of this size holds.
+  d = Encoded(std::vector{m});
+  table = table_codec::DecodeTable<MissionData>(nulls(0x7FFFFFFE), "many nulls");
+  EXPECT_FALSE(table);
+  ASSERT_EQ(log.Texts(engine::LogLevel::Error).size(), 1u);
+  EXPECT_NE(log.Texts(engine::LogLevel::Error)[0].find("table many nulls: row 0: member Enemys:"), std::string::npos);
+}
+
+TEST(Tables, AnObjectSharedByManyRowsCannotBlowUpTheTable) {
+  struct Case {
+    size_t rows;
+    bool fits;
+  };
+  for (const Case c : {Case{20, true}, Case{400, false}}) {
+    engine::nrbf::Document d = Encoded(std::vector<MissionData>(c.rows));
+    // One text of 60 kB and one array of 500 texts, both referred to by every row.
+    d.objects.emplace(100'000, std::string(60'000, 'p'));
+    d.objects.emplace(100'001, engine::nrbf::ArrayObject({engine::nrbf::BinaryType::String},
+                                                         std::vector<engine::nrbf::Value>(500, std::string("e"))));
+    ForEachRow(d, [&](engine::nrbf::ClassObject& row) {
+      SetMember(row, "Prpose", engine::nrbf::Reference{100'000});
+      SetMember(row, "Enemys", engine::nrbf::Reference{100'001});
+    });
+    const auto bytes = engine::nrbf::Writer::Write(d);
+    ASSERT_LT(bytes.size(), 150'000u) << c.rows;  // while 400 rows would hold 30 MB
+    engine::LogCapture log;
+    auto table = table_codec::DecodeTable<MissionData>(bytes, "shared");
+    EXPECT_EQ(table.has_value(), c.fits) << c.rows;
+    if (c.fits) {
+      EXPECT_EQ(table->back().Prpose.size(), 60'000u);
+      EXPECT_EQ(table->back().Enemys.size(), 500u);
+    } else {
+      ASSERT_EQ(log.Texts(engine::LogLevel::Error).size(), 1u);
+      EXPECT_NE(log.Texts(engine::LogLevel::Error)[0].find("over the decode budget"), std::string::npos);
+    }
+  }
 }
 
 TEST(Tables, RewritingWithFewerRowsReadsBackExactlyTheSecondSet) {

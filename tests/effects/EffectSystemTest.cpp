@@ -152,6 +152,27 @@ TEST_F(EffectsTest, OneShotEffectsAreGoneAfterTheirLifeSoLongRunsDoNotPileUp) {
   EXPECT_TRUE(Named(w, "Flash(Clone)").empty());
 }
 
+TEST_F(EffectsTest, AOneShotEffectThatACallerKeepsStaysToBeShownAgain) {
+  TestWorld w{FixtureContent()};
+  EffectSystem* s = AddSpawner(w);
+  w.Step();
+  engine::Ref<engine::GameObject> kept(s->EffectBossFootDust({1, 0, 0}, glm::quat(1, 0, 0, 0)));
+  s->EffectBossFootDust({2, 0, 0}, glm::quat(1, 0, 0, 0));  // nobody keeps this one
+  ASSERT_TRUE(kept);
+  for (int showing = 0; showing < 3; ++showing) {
+    w.StepSeconds(0.6f);
+    ASSERT_TRUE(kept) << showing;
+    EXPECT_FALSE(kept->activeSelf()) << showing;
+    kept->SetActive(true);  // shown again, with its full life
+    EXPECT_FLOAT_EQ(kept->GetComponent<EffectLive>()->m_time, 0.5f);
+  }
+  for (auto* go : Named(w, "Flash(Clone)")) EXPECT_EQ(go, kept.get()) << "the one nobody kept is gone";
+  engine::GameObject* dust = kept.get();
+  kept.reset();  // let go: its next end is its last
+  w.StepSeconds(0.6f);
+  for (auto* go : Named(w, "Flash(Clone)")) EXPECT_NE(go, dust);
+}
+
 TEST_F(EffectsTest, TimedBannerSwitchesOffAndComesBackWithItsFullTime) {
   TestWorld w{FixtureContent()};
   auto* banner = w.Create("Warn");

@@ -183,10 +183,14 @@ TEST_F(BulletEmitterTest, AZeroFireRateIsReportedOnceAndNeverShoots) {
 }
 
 TEST_F(BulletEmitterTest, WithoutAShotFactoryTheCartridgeIsSpentAndNothingLeaves) {
+  auto* hp = player->AddComponent<PropertyBase>();
   engine::DestroyImmediate(engine::GameObject::Find("BulletSystem"));
   EXPECT_FALSE(emitter->Fire());
   EXPECT_EQ(emitter->currentAmmo, 99);
+  // The same stroke that hurts with a factory (see below) reaches nobody without one.
+  emitter->DamageDown = emitter->DamageUp = 12;
   EXPECT_TRUE(emitter->Knife({-1, 1, 0}, {1, 0, 0}));
+  EXPECT_EQ(hp->CurrentHP, 100);
 }
 
 TEST_F(BulletEmitterTest, TheKnifeStrokeReachesTwoUnits) {

@@ -122,18 +122,26 @@ TEST_F(CameraContralTest, TheExplosionShakeSwingsInXAndYAndEndsAfterFourTenthsOf
   w.Step();
   camera->ShockOffset.z = 0.7f;
   camera->SetRandomShock(0.04f, 10);
-  EXPECT_FLOAT_EQ(camera->ShockOffset.z, 0.7f);
-  EXPECT_LE(std::abs(camera->ShockOffset.x), 0.05f);
-  EXPECT_LE(std::abs(camera->ShockOffset.y), 0.05f);
-  camera->ShockOffset = {0.05f, 0.05f, 0.0f};
-  // 0.1 s frames: 0.1, 0.2, 0.3, 0.4 are counted, the fifth pass finds 0.4 and stops it.
-  int shaking = 0;
-  for (int i = 0; i < 6; ++i) {
-    const glm::vec3 shake = camera->GetShockOffset();
-    if (shake != glm::vec3(0.0f)) ++shaking;
+  const glm::vec3 drawn = camera->ShockOffset;
+  EXPECT_FLOAT_EQ(drawn.z, 0.7f) << "only x and y are drawn";
+  for (float v : {drawn.x, drawn.y}) {
+    EXPECT_GT(std::abs(v), 0.0f);
+    EXPECT_LE(std::abs(v), camera->amplitude);
   }
-  EXPECT_EQ(shaking, 4);
-  EXPECT_EQ(camera->GetShockOffset(), glm::vec3(0.0f));
+  // 0.1 s frames: sin(t * pi / 0.04) is 1 at 0.1 s and -1 at 0.3 s, so the camera swings to
+  // the drawn offset and to its opposite; 0.1 to 0.4 s are counted, the fifth pass finds
+  // 0.4 and stops it.
+  std::vector<glm::vec3> shakes;
+  for (int i = 0; i < 6; ++i) shakes.push_back(camera->GetShockOffset());
+  EXPECT_NEAR(glm::distance(shakes[0], drawn), 0.0f, 1e-5f);
+  EXPECT_NEAR(glm::distance(shakes[2], -drawn), 0.0f, 1e-5f);
+  EXPECT_NEAR(glm::length(shakes[1]), 0.0f, 1e-5f);
+  EXPECT_EQ(shakes[4], glm::vec3(0.0f));
+  EXPECT_EQ(shakes[5], glm::vec3(0.0f));
+
+  // Each shake draws its own offset.
+  camera->SetRandomShock(0.04f, 10);
+  EXPECT_NE(glm::vec2(camera->ShockOffset), glm::vec2(drawn));
 }
 
 TEST_F(CameraContralTest, TheUpwardJoltAndTheDirectedShake) {

@@ -139,12 +139,13 @@ TEST_F(ContactVolumesTest, ASolidKillZoneReportsEveryHurtableContact) {
   EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
 }
 
-TEST_F(ContactVolumesTest, ADamageVolumeHurtsWhileItsOwnerLivesAndNeverEntersTheShotPool) {
+TEST_F(ContactVolumesTest, ADamageVolumeSwitchesOffUnlessItKilledAndNeverEntersTheShotPool) {
   auto* factory = BulletSystem::Instance();
   ASSERT_TRUE(factory);
   const int pooled = factory->PooledCount();
   engine::GameObject* blade = w.Create("Blade");
   blade->transform().SetParent(&foe.body->transform());
+  w.Create("Edge")->transform().SetParent(&blade->transform());
   auto* damage = blade->AddComponent<DemageCollider>();
   damage->hurtHP = 4;
   Effects();
@@ -152,18 +153,32 @@ TEST_F(ContactVolumesTest, ADamageVolumeHurtsWhileItsOwnerLivesAndNeverEntersThe
   bladeBody->SetIsKinematic(true);
   w.Step(1);
   ASSERT_EQ(damage->m_Property.get(), foe.property);
-  damage->OnTriggerEnter(Body(hero));
-  damage->OnTriggerEnter(Crate("Crate"));
+  engine::GameObject& edge = blade->transform().GetChild(0)->gameObject();
+
+  damage->OnTriggerEnter(Body(hero));  // a survivor
   EXPECT_EQ(hero.property->CurrentHP, 96);
+  EXPECT_TRUE(engine::GameObject::Find("Blood(Clone)"));  // a spurt where the blade hit
+  EXPECT_FALSE(blade->activeSelf());
+  EXPECT_FALSE(edge.activeSelf());
+
+  blade->SetActive(true);
+  damage->OnTriggerEnter(Crate("Crate"));  // nothing to hurt
+  EXPECT_FALSE(blade->activeSelf());
+
+  blade->SetActive(true);
+  hero.property->CurrentHP = 3;
+  damage->OnTriggerEnter(Body(hero));  // a kill: the volume stays on
+  EXPECT_TRUE(hero.property->IsDead());
   EXPECT_TRUE(blade->activeSelf());
   EXPECT_EQ(factory->PooledCount(), pooled);
-  EXPECT_TRUE(engine::GameObject::Find("Blood(Clone)"));  // a spurt where the blade hit
-  damage->OnTriggerEnter(Body(hero));
-  EXPECT_EQ(hero.property->CurrentHP, 92);  // it hurts again: it was not put away
 
+  // An owner that is dead hurts nobody and leaves the volume as it is.
+  hero.property->CurrentHP = 50;
   foe.property->CurrentHP = 0;
   damage->OnTriggerEnter(Body(hero));
-  EXPECT_EQ(hero.property->CurrentHP, 92);
+  EXPECT_EQ(hero.property->CurrentHP, 50);
+  EXPECT_TRUE(blade->activeSelf());
+  EXPECT_EQ(factory->PooledCount(), pooled);
 }
 
 TEST_F(ContactVolumesTest, ASceneTriggerSwitchesItsObjectOnOnce) {

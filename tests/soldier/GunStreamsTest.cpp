@@ -146,6 +146,28 @@ TEST(BulletFlyEffect, ACasingFadesOverItsCycleAndIsBackAtTheGunInTheFirstFrameIt
   EXPECT_NEAR(b->clr.a, 1.0f, 1e-5f);
 }
 
+TEST(GunStreams, BothStreamsReadTheirSceneFields) {
+  RegisterAllTypes();
+  engine::testing::TestWorld w;
+  ASSERT_TRUE(w.LoadSceneFile(engine::testing::TestWorld::FixturesDir() / "soldier/scenes/GunStreams.scene.json"));
+  w.Step();
+  auto* casings = engine::GameObject::Find("Casings")->GetComponent<BulletFlyEffect>();
+  auto* stream = engine::GameObject::Find("Stream")->GetComponent<Pelwick_PaperFly>();
+  const engine::Transform* gun = &engine::GameObject::Find("Gun")->transform();
+  struct Case {
+    const GunQuadStream* s;
+    size_t count;
+    float circle;
+  };
+  for (const Case& c : std::vector<Case>{{casings, 2, 0.5f}, {stream, 3, 0.75f}}) {
+    EXPECT_EQ(c.s->gunTrans.get(), gun);
+    EXPECT_EQ(c.s->InitalSpeed, 6.0f);
+    EXPECT_EQ(c.s->_circle, c.circle);
+    ASSERT_EQ(c.s->_Bullets.size(), c.count);
+    EXPECT_EQ(c.s->_Mesh->vertices().size(), 4 * c.count);
+  }
+}
+
 // Frames of 1/8 s keep the stream clock exact.
 class PaperFlyTest : public ::testing::Test {
  protected:

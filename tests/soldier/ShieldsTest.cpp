@@ -52,32 +52,32 @@ TEST_F(ShieldsTest, AnArmedShieldGivesEachLossBackAndPaysForIt) {
   EXPECT_EQ(hero.property->CurrentHP, 90);
 }
 
-TEST_F(ShieldsTest, ArmingLateGivesNothingBackForLossesBeforeIt) {
+TEST_F(ShieldsTest, ArmingLateGivesBackAShareOfWhatWasLostSinceTheShieldLastLooked) {
   ProtectClothBuf* skill = Cloth(100);
   hero.property->LostHp(30);
   w.Step(1);
-  ASSERT_EQ(hero.property->CurrentHP, 70);
+  ASSERT_EQ(hero.property->CurrentHP, 70) << "an unarmed shield gave something back";
   ASSERT_TRUE(skill->Active());
   w.Step(1);
-  EXPECT_EQ(hero.property->CurrentHP, 70);
-  EXPECT_EQ(skill->protectCloth->CurrentHP, 100);
+  EXPECT_EQ(hero.property->CurrentHP, 100) << "the loss before arming, given back on the first late pass";
+  EXPECT_EQ(skill->protectCloth->CurrentHP, 70);
 
-  // Used up below 0, then the player is hurt while it is unarmed; re-arming starts afresh.
+  // Used up below 0, then the player is hurt while it is unarmed; re-arming gives that back.
   hero.property->LostHp(60);
   w.Step(1);
-  EXPECT_EQ(hero.property->CurrentHP, 70);
-  EXPECT_EQ(skill->protectCloth->CurrentHP, 40);
+  EXPECT_EQ(hero.property->CurrentHP, 100);
+  EXPECT_EQ(skill->protectCloth->CurrentHP, 10);
   hero.property->LostHp(50);
   w.Step(1);
-  EXPECT_EQ(skill->protectCloth->CurrentHP, -10);
+  EXPECT_EQ(skill->protectCloth->CurrentHP, -40);
   hero.property->LostHp(20);
   w.Step(1);
-  EXPECT_EQ(hero.property->CurrentHP, 50) << "an unarmed shield gave something back";
+  EXPECT_EQ(hero.property->CurrentHP, 80) << "an unarmed shield gave something back";
   w.StepSeconds(0.2f);
   ASSERT_TRUE(skill->Active());
   w.Step(1);
-  EXPECT_EQ(hero.property->CurrentHP, 50);
-  EXPECT_EQ(skill->protectCloth->CurrentHP, 100);
+  EXPECT_EQ(hero.property->CurrentHP, 100);
+  EXPECT_EQ(skill->protectCloth->CurrentHP, 80);
 }
 
 TEST_F(ShieldsTest, TheBallIsArmedWithThePlayersFullHitPoints) {
@@ -117,6 +117,24 @@ TEST_F(ShieldsTest, TheBallSitsOverThePlayerAndTurnsToTheSideOfEachHit) {
     EXPECT_NEAR(glm::distance(ball.position(), hero.body->transform().position() + glm::vec3(0, 1, 0)), 0.0f, 1e-4f);
     EXPECT_TRUE(skill->protectBall->Ball->activeSelf());
     EXPECT_NEAR(ball.eulerAngles().y, c.yaw, 1e-3f) << "hit at " << c.hitX;
+  }
+}
+
+TEST_F(ShieldsTest, TheBallShowsOnEveryAbsorbedHitLongAfterItsFirstShowing) {
+  Effects()->Effect_Energy = engine::Resources::Load<engine::Prefab>("effects/Effects/Flash");  // lives 0.5 s
+  ProtectBallBuf* skill = hero.body->AddComponent<ProtectBallBuf>();
+  skill->nums = 1;
+  w.Step(1);
+  ASSERT_TRUE(skill->Active());
+  for (int hit = 0; hit < 3; ++hit) {
+    w.StepSeconds(1.0f);  // longer than the ball's life: it has switched itself off
+    ASSERT_TRUE(skill->protectBall->Ball) << "hit " << hit;
+    EXPECT_FALSE(skill->protectBall->Ball->activeSelf()) << "hit " << hit;
+    hero.property->LostHp(10, hero.body->transform().position() + glm::vec3(5, 1, 0));
+    w.Step(1);
+    EXPECT_EQ(hero.property->CurrentHP, 100) << "hit " << hit;
+    ASSERT_TRUE(skill->protectBall->Ball) << "hit " << hit;
+    EXPECT_TRUE(skill->protectBall->Ball->activeSelf()) << "hit " << hit;
   }
 }
 

@@ -202,5 +202,44 @@ TEST_F(SkillsTest, EachSkillAppliesItsChangeAtTheStartAndRestoresFixedValuesAtTh
   }
 }
 
+// The level may put another gun into a weapon slot after the skills' first frame: every
+// muzzle skill changes the gun the player holds then, and leaves the one taken out alone.
+TEST_F(SkillsTest, SkillsChangeTheGunsThePlayerHoldsNowNotThoseOfTheirFirstFrame) {
+  auto* attack = AddSkill<AttackBuf>(1, 0.5f, 0.5f);
+  auto* weaponAttack = AddSkill<WeaponAttackBuf>(1, 0.5f, 0.5f);
+  auto* infinite = AddSkill<InfiniteBulletBuf>(1, 0.5f, 0.5f);
+  auto* speed = AddSkill<ShootSpeedBuf>(1, 0.5f, 0.5f);
+  auto* magazine = AddSkill<DoubleBulletBuf>(1, 0.5f, 0.5f);
+  attack->AttackBounds = 2.0f;
+  speed->frequencyRate = 2.0f;
+  w.Step(1);
+
+  engine::GameObject* model = w.Create("OtherGun");
+  model->transform().SetParent(&hero.body->transform());
+  BulletEmitter* other = model->AddComponent<BulletEmitter>();
+  other->maxAmmo = 12;
+  other->currentAmmo = 12;
+  BulletEmitter* old = hero.gun;
+  ASSERT_EQ(hero.property->emitters[0].get(), old);
+  hero.property->emitters[0] = other;
+
+  for (BufBase* skill : std::initializer_list<BufBase*>{magazine, attack, weaponAttack, speed})
+    ASSERT_TRUE(skill->Active());
+  EXPECT_EQ(other->maxAmmo, 24);
+  EXPECT_FLOAT_EQ(other->AttackBonus, 2.0f);  // the weapon boost, started last of the two
+  EXPECT_FLOAT_EQ(other->frequencyRate, 2.0f);
+  ASSERT_TRUE(infinite->Active());
+  EXPECT_EQ(other->currentAmmo, 65535);
+  EXPECT_EQ(old->maxAmmo, 30);
+  EXPECT_EQ(old->currentAmmo, 30);
+  EXPECT_FLOAT_EQ(old->AttackBonus, 1.0f);
+  EXPECT_FLOAT_EQ(old->frequencyRate, 1.0f);
+
+  w.StepSeconds(0.6f);
+  EXPECT_EQ(other->maxAmmo, 12);
+  EXPECT_FLOAT_EQ(other->AttackBonus, 1.0f);
+  EXPECT_FLOAT_EQ(other->frequencyRate, 1.0f);
+}
+
 }  // namespace
 }  // namespace trooper_test

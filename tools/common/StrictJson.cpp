@@ -7,6 +7,15 @@ namespace content {
 
 Node::Node(const nlohmann::json& value, std::string path) : value_(value), path_(std::move(path)) {}
 
+void Node::Only(std::initializer_list<const char*> keys) const {
+  if (!value_.is_object()) return;
+  for (const auto& [key, unused] : value_.items()) {
+    bool known = false;
+    for (const char* k : keys) known = known || key == k;
+    if (!known) Fail("unknown key '" + key + "'");
+  }
+}
+
 void Node::Done() const {
   if (!value_.is_object()) return;
   for (const auto& [key, unused] : value_.items())

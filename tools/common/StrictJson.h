@@ -2,6 +2,7 @@
 // Reading hand-written content sources: every value is checked for type and range, every
 // key a reader does not know is an error, and every error names where it is
 // ("Common.atlas.json: frame 'Heart': shapes[2].fill: expected a colour").
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -49,6 +50,10 @@ class Node {
   std::string String(const std::string& key, const std::string& fallback);
 
   [[noreturn]] void Fail(const std::string& what) const;
+
+  // Fails at once on a key outside `keys`, before any value is read, so a misspelt key is
+  // reported as such rather than as the value it failed to give.
+  void Only(std::initializer_list<const char*> keys) const;
 
   // Ends the reading of an object: a key nobody asked for is an error, so a misspelt key
   // never passes silently.

@@ -1,8 +1,7 @@
 // fontgen: renders a TrueType font into a glyph atlas PNG and an AngelCode
 // BMFont text description (.fnt), the bitmap fonts the UI labels print with.
 //
-//   vs-fontgen --font FILE.ttf --size PX --out DIR/NAME [--first 32] [--last
-//   126]
+//   vs-fontgen --font FILE.ttf --size PX --out DIR/NAME [--chars 32-126,160-255,8230]
 //
 // writes DIR/NAME.fnt and DIR/NAME.png. Hinting is switched off (outlines are
 // rendered exactly as designed, at whole-pixel pen positions), so the output
@@ -30,8 +29,7 @@ struct Options {
   std::string fontFile;
   std::string out;
   int size = 0;
-  int first = 32;
-  int last = 126;
+  std::vector<std::pair<int, int>> ranges{{32, 126}};  // character codes, both ends included
 };
 
 struct Glyph {
@@ -59,6 +57,26 @@ int NextPowerOfTwo(int v) {
   return p;
 }
 
+// "32-126,160-255,8230": ascending, non-overlapping codes and ranges.
+bool ParseRanges(const std::string& text, std::vector<std::pair<int, int>>& out) {
+  out.clear();
+  std::istringstream in(text);
+  for (std::string part; std::getline(in, part, ',');) {
+    const size_t dash = part.find('-');
+    char* end = nullptr;
+    const long first = std::strtol(part.c_str(), &end, 10);
+    long last = first;
+    if (dash != std::string::npos) {
+      if (end != part.c_str() + dash) return false;
+      last = std::strtol(part.c_str() + dash + 1, &end, 10);
+    }
+    if (part.empty() || *end != '\0' || first < 0 || last < first || last > 0x10FFFF) return false;
+    if (!out.empty() && first <= out.back().second) return false;
+    out.emplace_back(static_cast<int>(first), static_cast<int>(last));
+  }
+  return !out.empty();
+}
+
 std::optional<Options> ParseArgs(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
@@ -78,19 +96,19 @@ std::optional<Options> ParseArgs(int argc, char** argv) {
       o.out = *v;
     else if (a == "--size")
       o.size = std::atoi(v->c_str());
-    else if (a == "--first")
-      o.first = std::atoi(v->c_str());
-    else if (a == "--last")
-      o.last = std::atoi(v->c_str());
-    else {
+    else if (a == "--chars") {
+      if (!ParseRanges(*v, o.ranges)) {
+        std::cerr << "fontgen: --chars takes codes and ranges such as 32-126,8230\n";
+        return std::nullopt;
+      }
+    } else {
       std::cerr << "fontgen: unknown option " << a << "\n";
       return std::nullopt;
     }
   }
-  if (o.fontFile.empty() || o.out.empty() || o.size <= 0 || o.size > 512 || o.first < 0 || o.last < o.first ||
-      o.last > 0x10FFFF) {
+  if (o.fontFile.empty() || o.out.empty() || o.size <= 0 || o.size > 512) {
     std::cerr << "usage: vs-fontgen --font FILE.ttf --size PX --out DIR/NAME "
-                 "[--first 32] [--last 126]\n";
+                 "[--chars 32-126,160-255]\n";
     return std::nullopt;
   }
   return o;
@@ -141,7 +159,11 @@ int Run(const Options& o) {
   }
 
   std::vector<Glyph> glyphs;
-  for (int code = o.first; status == 0 && code <= o.last; ++code) {
+  std::vector<int> codes;
+  for (const auto& [first, last] : o.ranges)
+    for (int code = first; code <= last; ++code) codes.push_back(code);
+  for (int code : codes) {
+    if (status != 0) break;
     FT_UInt index = FT_Get_Char_Index(face, static_cast<FT_ULong>(code));
     if (index == 0) continue;  // the font has no glyph for it: the label skips it too
     if (FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) != 0) {

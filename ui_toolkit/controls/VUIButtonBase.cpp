@@ -24,6 +24,22 @@ void VUIButtonBase::ShowFrame() {
   VUIActivation::SetActiveTree(frame.get(), true);
 }
 
+bool VUIButtonBase::TrackTap(const VUIInput& input, bool& tapped) {
+  tapped = false;
+  const bool inside = PtInControl(input.position);
+  if (input.inputType == VUIInputType::Began) {
+    if (!inside) return false;
+    fingerId = input.fingerId;
+    return true;
+  }
+  if (input.fingerId != fingerId) return false;
+  if (input.inputType == VUIInputType::Ended) {
+    fingerId = -1;
+    tapped = inside;
+  }
+  return true;
+}
+
 void VUIButtonBase::Start() { UpdateFrame(); }
 void VUIButtonBase::OnEnable() { UpdateFrame(); }
 void VUIButtonBase::OnDisable() { HideFrame(); }

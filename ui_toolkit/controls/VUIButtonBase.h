@@ -33,6 +33,10 @@ class VUIButtonBase : public VUIControlImpl {
   void Post(int32_t eventType, float wparam = 0.0f, float lparam = 0.0f) {
     PostEvent(this, eventType, wparam, lparam, nullptr);
   }
+  // The finger capture of the tap buttons (toggle, select): a touch-down inside captures its
+  // finger, the captured finger's release lets it go. True when the touch is consumed;
+  // `tapped` is set when the captured finger was released inside.
+  bool TrackTap(const VUIInput& input, bool& tapped);
   // The device took the captured finger away: no release will come for it.
   virtual void OnTouchCanceled(const VUIInput& /*touch*/) { fingerId = -1; }
 };

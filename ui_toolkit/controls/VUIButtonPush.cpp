@@ -7,20 +7,12 @@ void VUIButtonPush::SetPressed(bool value) {
 }
 
 bool VUIButtonPush::HandleInput(VUIInput input) {
-  const bool inside = PtInControl(input.position);
-  if (input.inputType == VUIInputType::Began) {
-    if (!inside) return false;
-    fingerId = input.fingerId;
-    return true;
+  bool tapped = false;
+  const bool consumed = TrackTap(input, tapped);
+  if (tapped) {
+    pressed = !pressed;
+    UpdateFrame();
+    Post(pressed ? CommandDown : CommandUp);
   }
-  if (input.fingerId != fingerId) return false;
-  if (input.inputType == VUIInputType::Ended) {
-    fingerId = -1;
-    if (inside) {
-      pressed = !pressed;
-      UpdateFrame();
-      Post(pressed ? CommandDown : CommandUp);
-    }
-  }
-  return true;
+  return consumed;
 }

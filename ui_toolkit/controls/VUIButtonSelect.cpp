@@ -8,20 +8,12 @@ void VUIButtonSelect::SetSelected(bool value) {
 }
 
 bool VUIButtonSelect::HandleInput(VUIInput input) {
-  const bool inside = PtInControl(input.position);
-  if (input.inputType == VUIInputType::Began) {
-    if (!inside) return false;
-    fingerId = input.fingerId;
-    return true;
+  bool tapped = false;
+  const bool consumed = TrackTap(input, tapped);
+  if (tapped) {
+    pressed = true;
+    UpdateFrame();
+    Post(CommandSelect);
   }
-  if (input.fingerId != fingerId) return false;
-  if (input.inputType == VUIInputType::Ended) {
-    fingerId = -1;
-    if (inside) {
-      pressed = true;
-      UpdateFrame();
-      Post(CommandSelect);
-    }
-  }
-  return true;
+  return consumed;
 }

@@ -2,21 +2,15 @@
 
 #include <cmath>
 
+#include "ui_toolkit/gestures/DragFinger.h"
 #include "ui_toolkit/input/VUITouchCancel.h"
 
 bool VUIMove::HandleInput(VUIInput input) {
   const bool inside = PtInControl(input.position);
   if (input.inputType == VUIInputType::Began) {
     if (!inside) return false;
-    if (move) {
-      fingerId = -1;
-      position = glm::vec2(0.0f);
-      move = false;
-      Post(CommandEnd);
-    }
-    fingerId = input.fingerId;
-    position = input.position;
-    move = false;
+    if (drag_finger::LetGo(*this)) Post(CommandEnd);
+    drag_finger::Capture(*this, input);
     return false;
   }
   if (input.fingerId != fingerId) return false;
@@ -40,10 +34,7 @@ bool VUIMove::HandleInput(VUIInput input) {
 }
 
 bool VUIMove::Release(const VUIInput& input) {
-  const bool wasMoving = move;
-  fingerId = -1;
-  position = glm::vec2(0.0f);
-  move = false;
+  const bool wasMoving = drag_finger::LetGo(*this);
   OnReleased(input);
   if (wasMoving) Post(CommandEnd);
   return wasMoving;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
+#include "ui_toolkit/gestures/DragFinger.h"
 #include "ui_toolkit/input/VUITouchCancel.h"
 
 namespace {
@@ -41,23 +42,13 @@ bool VUIMoveDoubleClick::HandleInput(VUIInput input) {
       Post(CommandDouleClickBegin);
       PlaceFrameAt(input.position);
     }
-    if (move) {
-      fingerId = -1;
-      position = glm::vec2(0.0f);
-      move = false;
-      Post(CommandEnd);
-    }
-    fingerId = input.fingerId;
-    position = input.position;
-    move = false;
+    if (drag_finger::LetGo(*this)) Post(CommandEnd);
+    drag_finger::Capture(*this, input);
     return false;
   }
   if (input.fingerId != fingerId) return false;
   if (input.inputType == VUIInputType::Ended) {
-    const bool wasMoving = move;
-    fingerId = -1;
-    position = glm::vec2(0.0f);
-    move = false;
+    const bool wasMoving = drag_finger::LetGo(*this);
     if (doubleClickOn) {
       Post(CommandDouleClickEnd);
       ReturnFrame();
@@ -87,11 +78,7 @@ bool VUIMoveDoubleClick::HandleInput(VUIInput input) {
 void VUIMoveDoubleClick::Update() {
   // A cancelled finger closes what it had open: the drag, and the double-tap follower.
   if (fingerId == -1 || !VUITouchCancel::Canceled(fingerId)) return;
-  const bool wasMoving = move;
-  fingerId = -1;
-  position = glm::vec2(0.0f);
-  move = false;
-  if (wasMoving) Post(CommandEnd);
+  if (drag_finger::LetGo(*this)) Post(CommandEnd);
   if (doubleClickOn) {
     Post(CommandDouleClickEnd);
     ReturnFrame();

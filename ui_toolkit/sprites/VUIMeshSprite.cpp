@@ -8,6 +8,8 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
+#include "ui_toolkit/sprites/VUIRect.h"
+#include "ui_toolkit/sprites/VUISpriteGeometry.h"
 
 void VUIMeshSprite::Reflect(engine::TypeInfo<VUIMeshSprite>& t) {
   t.Field("Static", &VUIMeshSprite::Static, "build the mesh on start and on request only (else every frame)")
@@ -58,6 +60,21 @@ void VUIMeshSprite::UpdateMesh(const VUITextureManager::Frame& frame) {
   if (!meshFilter || !meshRender) return;
   if (frame.material) meshRender->SetSharedMaterial(frame.material);
   BuildQuad(frame);
+}
+
+void VUIMeshSprite::UpdateMeshCut(VUIRect* region, RegionCut cut) {
+  if (!region) {
+    VUIMeshSprite::UpdateMesh();
+    return;
+  }
+  if (!meshFilter || !meshRender || !meshFilter->sharedMesh()) return;
+  const VUITextureManager::Frame frame = VUITextureManager::Instance().GetFrame(frameName);
+  VUISpriteGeometry::ApplyMaterial(*meshRender, materialClone, frame);
+  VUIGeometry g;
+  cut(g, frame.size.x, frame.size.y, VUISpriteGeometry::TextureCorners(frame.uv, flipX, flipY),
+      VUISpriteGeometry::SnapOffset(transform().position(), frame.size.x, frame.size.y), color,
+      region->GetRectLocal(transform()));
+  VUISpriteGeometry::Upload(g, *meshFilter->sharedMesh());
 }
 
 void VUIMeshSprite::BuildQuad(const VUITextureManager::Frame& frame) {

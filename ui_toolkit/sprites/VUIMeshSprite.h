@@ -16,6 +16,8 @@ class Mesh;
 class MeshFilter;
 class MeshRenderer;
 }  // namespace engine
+class VUIGeometry;
+class VUIRect;
 
 class VUIMeshSprite : public engine::Component {
  public:
@@ -46,6 +48,12 @@ class VUIMeshSprite : public engine::Component {
  protected:
   // Corners top left, top right, bottom right, bottom left; triangles 0 1 2 and 0 2 3.
   void BuildQuad(const VUITextureManager::Frame& frame);
+  // Shapes the frame's quad by a region (VUISpriteGeometry::Clipped or Holed).
+  using RegionCut = void (*)(VUIGeometry& out, float w, float h, const glm::vec4& corners, const glm::vec3& offset,
+                             const engine::Color& color, const engine::Rect& region);
+  // Rebuilds the mesh as `cut` shapes the frame's quad by the region's rectangle in this
+  // sprite's space; the plain quad without a region.
+  void UpdateMeshCut(VUIRect* region, RegionCut cut);
 
  private:
   std::shared_ptr<engine::Mesh> mesh_;

@@ -1,0 +1,155 @@
+#pragma once
+// The brain base of every table-driven enemy soldier and robot. It never moves a body: it
+// writes the body controller's requests, exactly as the player's input does. Two event
+// queues (scripted and reflex events first, then the table script) and a queue of
+// conditions that end the running event early; each frame the subclass calls
+// HandleObjectEvent, which picks, starts, replays and ends events and refills the script
+// from the AI tables once it runs dry. What an action means for a body is the subclass's:
+// it overrides the PlayAction family and SetState.
+#include <array>
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/KRV_Queue.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/Transform.h"
+#include "soldier/core/ContralBase.h"
+
+class ObjectEvent;
+class AICondition;
+
+class AIScript : public engine::Component {
+ public:
+  // The numbers are stored in the AI tables and in scene triggers: never renumber.
+  enum class AIActionUp { Fire = 0, Throw = 1, IDLE = 2, KNIFE = 3, None = 4 };
+  enum class AIActionDown {
+    RUN = 0,
+    WALK = 1,
+    IDLE = 2,
+    KNELL = 3,
+    JUMP = 4,
+    SAT = 5,
+    SATJUMP = 6,
+    DODGE = 7,
+    KICK = 8,
+    EXPLORE = 9,
+    None = 10,
+  };
+  // Queue 0 holds scripted and reflex events and is served first; queue 1 the table script.
+  enum class QueueIdex { ObjectEven = 0, AIAction = 1, Count = 2 };
+  enum class EnemyState { IDLE = 0, FIGHT = 1 };
+  enum class AIEnemyWeapon { WEAPON1 = 0, WEAPON2 = 1, WEAPON3 = 2 };
+
+  static constexpr int kQueueCount = static_cast<int>(QueueIdex::Count);
+  static constexpr int kActionUpCount = 5;
+  static constexpr int kActionDownCount = 11;
+  // The member's name as the log shows it; "?" for a number outside the enumeration.
+  static const char* Name(AIActionUp value);
+  static const char* Name(AIActionDown value);
+
+  AIScript();
+  ~AIScript() override;
+
+  // The slots the subclasses give meaning to.
+  virtual void SetState(EnemyState m_state);
+  // Starts the running event; direction is the eye minus the target (positive x: the
+  // target is on the left).
+  virtual void PlayAction(glm::vec3 direction);
+  // Replays the running event; called every frame it runs.
+  virtual void PlayAction();
+  // Applies an event's actions without a side and answers the requested state.
+  virtual ContralBase::STATE_CONTRAL PlayAction(const ObjectEvent& objectEvent);
+
+  // One AI step with the frame time.
+  void HandleObjectEvent(float deltaTime);
+  // Advances the current condition; a met condition ends the running event.
+  void UpdateConditin();
+  // Drops every queued event (not the running one, nor any condition).
+  void ClearQueue();
+  // Ground within 2 units ahead at hip height.
+  bool IsObject() const;
+  // From the eye to the target; infinite when either is missing, so no distance holds.
+  float GetDistance() const;
+  ContralBase::ORIENT GetOrient() const;
+
+  EnemyState State() const { return state; }
+  // Writing the property tells the subclass first.
+  void State(EnemyState value) {
+    SetState(value);
+    state = value;
+  }
+
+  // Appends at the tail of a queue.
+  void Enqueue(QueueIdex queue, ObjectEvent objectEvent);
+  KRV_Queue<ObjectEvent>& Queue(QueueIdex queue) { return ActionQueue[static_cast<size_t>(queue)]; }
+  bool HasCurrentEvent() const { return currentObjectEvent != nullptr; }
+
+  static void Reflect(engine::TypeInfo<AIScript>& t);
+
+  std::array<KRV_Queue<ObjectEvent>, kQueueCount> ActionQueue;
+  KRV_Queue<AICondition> ConditionQueue;
+  std::unique_ptr<ObjectEvent> currentObjectEvent;  // the running event, or none
+  QueueIdex currentQueueIdex = QueueIdex::AIAction;
+  std::unique_ptr<AICondition> currentAICondition;  // the condition being tested, or none
+  ContralBase::STATE_CONTRAL currentContralState = ContralBase::STATE_CONTRAL::NOTHING;
+  EnemyState state = EnemyState::IDLE;
+  AIEnemyWeapon weapon = AIEnemyWeapon::WEAPON1;
+  engine::Ref<engine::Transform> target;
+  engine::Ref<engine::Transform> EyeTransform;
+  float attackDistance = 5.0f;
+  std::string AIName;
+  int Level = 1;
+  engine::Ref<engine::GameObject> AppearGO;
+
+ protected:
+  glm::vec3 EyePosition() const;
+  glm::vec3 TargetPosition() const;
+
+ private:
+  void StartEvent();
+  void RunEvent(float deltaTime);
+  void Refill();
+  float frameTime_ = 0.0f;  // the step's frame time, for the condition countdown
+};
+
+// One queued AI action. Built with every field at zero, like the tables expect.
+class ObjectEvent {
+ public:
+  enum class EventType { TIME = 0, POSTION = 1 };
+
+  engine::Ref<engine::Transform> nextPosition;  // target point of a POSTION event; only its x counts
+  AIScript::AIActionUp actionUp = AIScript::AIActionUp::Fire;
+  AIScript::AIActionDown actionDown = AIScript::AIActionDown::RUN;
+  float lastTime = 0.0f;  // seconds left of a TIME event
+  EventType type = EventType::TIME;
+  std::vector<std::string> changeCondition;
+};
+
+// An early end of the running event: the target closer than a distance, or seconds of running.
+class AICondition {
+ public:
+  enum class CondtionType { DISTANCE = 0, TIME = 1 };
+
+  // Logs type, lastTime and distance, one info line each.
+  void Display() const;
+
+  CondtionType type = CondtionType::DISTANCE;
+  float lastTime = 0.0f;
+  float distance = 0.0f;
+};
+
+// One action line of the developers' AI action text.
+class AIAction {
+ public:
+  // Logs actionID, actionUp and actionDown, one info line each.
+  void Display() const;
+
+  std::string actionID;
+  AIScript::AIActionUp actionUp = AIScript::AIActionUp::Fire;
+  AIScript::AIActionDown actionDown = AIScript::AIActionDown::RUN;
+};

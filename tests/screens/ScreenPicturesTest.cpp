@@ -1,0 +1,64 @@
+// Each screen as the player sees it: drawn offscreen, the picture is not dark and its controls
+// are drawn where the touch path finds them.
+#include <gtest/gtest.h>
+
+#include "tests/screens/ScreenFixture.h"
+
+namespace {
+
+using screens_test::ScreenPicture;
+using screens_test::ScreenTest;
+
+struct Shot {
+  const char* scene;
+  float seconds;  // shown this long: past the fade-in, and the splash moves on after half a second
+  std::vector<std::string> controls;
+};
+
+// An SD phone in landscape, one pixel a unit (the desktop window's HD picture is checked by
+// eye), with frames of the fade's longest step, so that few frames are drawn.
+engine::testing::TestWorldOptions SdPhone() {
+  engine::testing::TestWorldOptions o = screens_test::DesktopWindow(engine::GraphicsMode::Offscreen);
+  o.screenWidth = 480;
+  o.screenHeight = 320;
+  o.fixedDeltaTime = VUIFade::kMaxFrameStep;
+  return o;
+}
+
+class ScreenPictures : public ScreenTest, public ::testing::WithParamInterface<Shot> {
+ protected:
+  ScreenPictures() : ScreenTest(SdPhone()) {}
+};
+
+TEST_P(ScreenPictures, DrawsTheScreenAndItsControls) {
+  const Shot& shot = GetParam();
+  ASSERT_TRUE(w->GetSystem<engine::RenderSystem>()->hasDevice()) << "no offscreen GL context";
+  ASSERT_TRUE(Load(shot.scene));
+  w.StepSeconds(shot.seconds);
+  ASSERT_EQ(ActiveScene(), shot.scene);
+  const ScreenPicture picture(w);
+  EXPECT_GT(picture.LitShare(), 0.5);
+  // Drawn: taking the control away changes the picture where the touch path finds it.
+  for (const std::string& control : shot.controls) {
+    engine::GameObject* go = UI(control);
+    ASSERT_NE(go, nullptr) << control;
+    go->SetActive(false);
+    w.Step();
+    EXPECT_GE(ScreenPicture(w).DifferingAround(picture, ScreenPointOf(control), 4), 12) << control;
+    go->SetActive(true);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScreenPictures,
+    ::testing::Values(Shot{"Splash", 0.2f, {"VUIControl/Logo", "VUIControl/Studio"}},
+                      Shot{"Entry", 0.4f, {"VUIControl/Title", "VUIControl/Panel/Begin"}},
+                      Shot{"Loading", 0.1f, {"VUIControl/Bk", "VUIControl/Text"}},
+                      Shot{"Options",
+                           0.4f,
+                           {"VUIControl/Panel/BarMusic/ButtonMusic", "VUIControl/Panel/Support", "VUIControl/Back",
+                            "VUIControl/Attribute/MenuBar/Function", "VUIControl/Attribute/StatusBar/CrystalText"}},
+                      Shot{"CreditsAndHelp", 0.4f, {"VUIControl/Panel/Credits/Title", "VUIControl/Back"}}),
+    [](const ::testing::TestParamInfo<Shot>& shot) { return std::string(shot.param.scene); });
+
+}  // namespace
