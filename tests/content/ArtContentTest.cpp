@@ -145,12 +145,12 @@ TEST_F(ArtContent, GunsPointWhereThePoseAimsThem) {
     float aimDegrees;  // up from level
   };
   const Case cases[] = {
-      {"Falcon", "Gun1/Gun_MP5", "Idle01_Up", 0, 0},   {"Falcon", "Gun1/Gun_MP5", "Idle01_Up", 0.5f, 0},
-      {"Falcon", "Gun1/Gun_MP5", "Fire01", 0, 0},      {"Falcon", "Gun1/Gun_MP5", "Run_Up01", 0.25f, 0},
-      {"Falcon", "Gun1/Gun_MP5", "Fire01_Up1", 0, 88}, {"Falcon", "Gun1/Gun_MP5", "Fire01_Down1", 0, -88},
-      {"Falcon", "Gun1/Gun_MP5", "Idle_Down", 0, -32}, {"Falcon", "Gun1/Gun_MP5", "Idle03_Up", 0, 0},
-      {"Falcon", "Gun1/Gun_MP5", "Idle04_Up", 0, 0},   {"Osprey", "Gun1/Gun_SniperRifle0", "Idle01_Up", 0, 0},
-      {"Scout", "Gun1/Gun_MP5", "Run_Up03", 0.5f, 0},  {"Rocket", "Gun1/Gun_RPG1", "Fire03_Up1", 0, 88},
+      {"Falcon", "Gun1/Gun", "Idle01_Up", 0, 0},   {"Falcon", "Gun1/Gun", "Idle01_Up", 0.5f, 0},
+      {"Falcon", "Gun1/Gun", "Fire01", 0, 0},      {"Falcon", "Gun1/Gun", "Run_Up01", 0.25f, 0},
+      {"Falcon", "Gun1/Gun", "Fire01_Up1", 0, 88}, {"Falcon", "Gun1/Gun", "Fire01_Down1", 0, -88},
+      {"Falcon", "Gun1/Gun", "Idle_Down", 0, -32}, {"Falcon", "Gun1/Gun", "Idle03_Up", 0, 0},
+      {"Falcon", "Gun1/Gun", "Idle04_Up", 0, 0},   {"Osprey", "Gun1/Gun", "Idle01_Up", 0, 0},
+      {"Scout", "Gun1/Gun", "Run_Up03", 0.5f, 0},  {"Rocket", "Gun1/Gun", "Fire03_Up1", 0, 88},
   };
   TestWorld w;
   for (const Case& c : cases) {
