@@ -1,10 +1,11 @@
 // vs-contact-sheet --out SHEET.png [--tile PIXELS] [--columns N] [--only TEXT]... [--no-clips]
-//                  [--clip TEXT]... [--yaw DEG]
+//                  [--clip TEXT]... [--yaw DEG] [--run-view]
 // Renders every model template (Models/, Prefabs/Weapon/, Effects/), three frames of every
 // clip of each clip set (on the first model that plays it) and the effect textures
 // offscreen into one labelled PNG, and prints each model's draw calls and triangles.
 // --only keeps the templates whose path contains one of the texts, --clip the clips whose
-// name does; --yaw turns every model the same way.
+// name does; --yaw turns every model the same way. --run-view draws one 960x640 frame of
+// the run instead (rooftops, soldiers, robot, helicopter, background) as its camera sees it.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +18,9 @@
 #include "engine/Engine.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
 #include "tools/artlook/ModelLook.h"
 
@@ -129,12 +133,71 @@ std::string ShortName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+bool WritePng(const artlook::Picture& picture, const std::string& out) {
+  engine::Texture2D tex(picture.width, picture.height);
+  tex.SetPixels32(picture.pixels);
+  auto png = tex.EncodeToPNG();
+  FILE* f = std::fopen(out.c_str(), "wb");
+  const bool ok = f && std::fwrite(png.data(), 1, png.size(), f) == png.size();
+  if (f) std::fclose(f);
+  if (!ok) std::fprintf(stderr, "vs-contact-sheet: cannot write %s\n", out.c_str());
+  return ok;
+}
+
+engine::GameObject* Place(const std::string& path, glm::vec3 at, float yaw, const char* clip = nullptr, float u = 0) {
+  auto prefab = engine::Resources::Load<engine::Prefab>(path);
+  if (!prefab) return nullptr;
+  engine::GameObject* go = engine::Instantiate(prefab, at, engine::Quaternion::Euler(0, yaw, 0));
+  if (go && clip) artlook::PoseAt(*go, clip, u);
+  return go;
+}
+
+// A frame of the run as its camera sees it (960x640, the camera 10 behind and 2.5 above the
+// player): rooftops, soldiers, a robot, a helicopter and the background, to judge scale,
+// contrast and silhouettes together.
+int RunView(engine::World& world, const std::string& out) {
+  auto* cam = world.CreateGameObject("RunCamera");
+  cam->transform().SetPosition({3, 2.6f, -10});
+  cam->transform().SetRotation(engine::Quaternion::Euler(6, 0, 0));
+  auto* camera = cam->AddComponent<engine::Camera>();
+  camera->fieldOfView = 35;
+  camera->farClipPlane = 500;
+  camera->backgroundColor = engine::Color(0.17f, 0.23f, 0.4f, 1);
+  auto* sun = world.CreateGameObject("Sun");
+  auto* light = sun->AddComponent<engine::Light>();
+  light->type = engine::LightType::Directional;
+  light->color = engine::Color(1.0f, 0.957f, 0.878f, 1.0f);
+  sun->transform().SetRotation(engine::Quaternion::Euler(40, 35, 0));
+  Place("Models/Background/Sky", {-38, -20, 90}, 0);
+  Place("Models/Background/Skyline", {-40, -14, 60}, 0);
+  Place("Models/Background/Hills", {-40, -9, 40}, 0);
+  Place("Models/Background/Fence", {-40, -2.5f, 14}, 0);
+  Place("Models/Buildings/Building04", {-9, 0, 0}, 0);
+  Place("Models/Buildings/Building02", {5.5f, 0.5f, 0}, 0);
+  Place("Models/Buildings/Building09", {16, -0.5f, 0}, 0);
+  Place("Models/Scenery/Crate", {8.5f, 0.5f, 1.5f}, 10);
+  Place("Models/Soldiers/Falcon", {0, 0, 0}, 90, "Run_Forward", 0.3f);
+  Place("Models/Soldiers/Scout", {7.5f, 0.5f, 0}, 270, "Idle01_Up");
+  Place("Models/Soldiers/Raider", {11, 0.5f, 0}, 270, "Run_Forward", 0.7f);
+  Place("Models/Robots/RobotMid", {18.5f, -0.5f, 0}, 270, "Run", 0.4f);
+  Place("Models/Helicopters/Transport", {10, 7, 3}, 270, "Take 001");
+  Place("Models/Pickups/Money", {3.5f, 0.3f, 0}, 0);
+  Place("Models/Projectiles/Bullet", {4.5f, 1.4f, 0}, 90);
+  world.Step();
+  auto* rs = world.GetSystem<engine::RenderSystem>();
+  artlook::Picture pic{world.app().screenWidth, world.app().screenHeight,
+                       rs ? rs->ReadScreen() : std::vector<engine::Color32>{}};
+  if (pic.pixels.size() != static_cast<size_t>(pic.width * pic.height)) return 1;
+  std::printf("run view: %zu draws\n", rs->lastFrameDraws().size());
+  return WritePng(pic, out) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string out;
   int tile = 144, columns = 10;
-  bool clips = true;
+  bool clips = true, runView = false;
   float yaw = -1000;
   std::vector<std::string> only, clipOnly;
   for (int i = 1; i < argc; ++i) {
@@ -149,6 +212,8 @@ int main(int argc, char** argv) {
       only.push_back(argv[++i]);
     else if (a == "--no-clips")
       clips = false;
+    else if (a == "--run-view")
+      runView = true;
     else if (a == "--clip" && i + 1 < argc)
       clipOnly.push_back(argv[++i]);
     else if (a == "--yaw" && i + 1 < argc)
@@ -168,12 +233,14 @@ int main(int argc, char** argv) {
   RegisterAllTypes();
   engine::WorldOptions options;
   options.graphics = engine::GraphicsMode::Offscreen;
-  options.screenWidth = tile;
-  options.screenHeight = tile;
+  options.screenWidth = runView ? 960 : tile;
+  options.screenHeight = runView ? 640 : tile;
   options.fixedDeltaTime = 1.0 / 60.0;
   options.dataDir = fs::temp_directory_path() / "vs-contact-sheet";
   engine::World world(options);
   artlook::Stage stage(world);
+
+  if (runView) return RunView(world, out);
 
   std::vector<fs::path> roots{world.options().contentRoot};
   for (auto& r : world.options().extraContentRoots) roots.push_back(r);
@@ -249,16 +316,7 @@ int main(int argc, char** argv) {
   std::printf("%zu tiles, %d draws, %d triangles in all\n", tiles.size(), totalDraws, totalTriangles);
 
   artlook::Picture sheet = Compose(tiles, tile, columns);
-  engine::Texture2D tex(sheet.width, sheet.height);
-  tex.SetPixels32(sheet.pixels);
-  auto png = tex.EncodeToPNG();
-  FILE* f = std::fopen(out.c_str(), "wb");
-  if (!f || std::fwrite(png.data(), 1, png.size(), f) != png.size()) {
-    std::fprintf(stderr, "vs-contact-sheet: cannot write %s\n", out.c_str());
-    if (f) std::fclose(f);
-    return 1;
-  }
-  std::fclose(f);
+  if (!WritePng(sheet, out)) return 1;
   std::printf("wrote %s (%dx%d)\n", out.c_str(), sheet.width, sheet.height);
   return 0;
 }
