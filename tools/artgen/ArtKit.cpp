@@ -42,6 +42,13 @@ std::string MirrorName(const std::string& name) {
   return s;
 }
 
+std::vector<Node> OneOrMore(Node& n) {
+  if (n.IsArray()) return n.Items();
+  std::vector<Node> one;
+  one.emplace_back(n.value(), n.path());
+  return one;
+}
+
 bool ParseHex(const std::string& text, Rgba& out) {
   if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
   if (!std::all_of(text.begin() + 1, text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tools/artgen/Geometry.h"
+#include "tools/common/StrictJson.h"
 
 namespace artgen {
 
@@ -59,6 +60,9 @@ class ArtKit {
 // The bone on the other side: " L " and " R " swap (the biped's names), as do the endings
 // "_L" and "_R". A name with neither is its own mirror.
 std::string MirrorName(const std::string& name);
+
+// A value given once or as a list of them ("pose": "run_a" or ["run_a", "arms_low"]).
+std::vector<content::Node> OneOrMore(content::Node& n);
 
 // "#RRGGBB" or "#RRGGBBAA"; false when the text is not one.
 bool ParseHex(const std::string& text, Rgba& out);

@@ -101,14 +101,8 @@ class ClipBuilder {
   Pose ParsePose(Node& n, int depth) {
     if (!n.IsObject()) n.Fail("a pose is an object of bones");
     Pose pose;
-    if (auto with = n.Find("with")) {
-      std::vector<Node> refs;
-      if (with->IsArray())
-        refs = with->Items();
-      else
-        refs.emplace_back(with->value(), with->path());
-      for (Node& r : refs) Merge(pose, GetPose(r.String(), r, depth + 1));
-    }
+    if (auto with = n.Find("with"))
+      for (Node& r : OneOrMore(*with)) Merge(pose, GetPose(r.String(), r, depth + 1));
     if (auto hold = n.Find("hold")) pose.hold = ReadHoldUse(*hold);
     for (const std::string& key : n.Keys()) {
       if (key == "with" || key == "hold") continue;
@@ -362,14 +356,8 @@ void BuildClips(const std::string& text, const std::string& where, const std::st
                    : static_cast<float>(k.Get("u").Number(0, 1) * c.length);
       if (!c.keys.empty() && key.t <= c.keys.back().t) k.Fail("keys are in time order, each later than the last");
       Pose pose;
-      if (auto p = k.Find("pose")) {
-        std::vector<Node> refs;
-        if (p->IsArray())
-          refs = p->Items();
-        else
-          refs.emplace_back(p->value(), p->path());
-        for (Node& r : refs) ClipBuilder::Merge(pose, builder.GetPose(r.String(), r, 0));
-      }
+      if (auto p = k.Find("pose"))
+        for (Node& r : OneOrMore(*p)) ClipBuilder::Merge(pose, builder.GetPose(r.String(), r, 0));
       if (auto st = k.Find("set")) ClipBuilder::Merge(pose, builder.ParsePose(*st, 0));
       k.Done();
       key.bones = builder.Resolve(std::move(pose), k);

@@ -154,12 +154,7 @@ std::vector<glm::vec3> Repeats(Node& owner) {
   std::vector<glm::vec3> offsets{glm::vec3(0)};
   auto rep = owner.Find("repeat");
   if (!rep) return offsets;
-  std::vector<Node> dims;
-  if (rep->IsArray())
-    dims = rep->Items();
-  else
-    dims.emplace_back(rep->value(), rep->path());
-  for (Node& d : dims) {
+  for (Node& d : OneOrMore(*rep)) {
     const int count = d.Int("count", 1, 1, 256);
     const glm::vec3 step = ReadVec3(d.Get("step"));
     d.Done();

@@ -30,34 +30,28 @@ artgen::ClipSetInfo NoClips(const std::string& set, const std::string& where) {
 }
 
 // The error a source fails with, or "" when it builds.
+template <class Build>
+std::string ErrorOf(Build build) {
+  content::Outputs out("/nonexistent");
+  try {
+    build(out);
+  } catch (const content::SourceError& e) {
+    return e.what();
+  }
+  return "";
+}
+
 std::string ModelError(const std::string& text) {
-  content::Outputs out("/nonexistent");
-  try {
+  return ErrorOf([&](content::Outputs& out) {
     artgen::BuildModels(text, "Test.models.json", "Models/Test", Kit(), NoClips, out);
-  } catch (const content::SourceError& e) {
-    return e.what();
-  }
-  return "";
+  });
 }
-
 std::string ClipError(const std::string& text) {
-  content::Outputs out("/nonexistent");
-  try {
-    artgen::BuildClips(text, "Test.clips.json", "Test", Kit(), out);
-  } catch (const content::SourceError& e) {
-    return e.what();
-  }
-  return "";
+  return ErrorOf([&](content::Outputs& out) { artgen::BuildClips(text, "Test.clips.json", "Test", Kit(), out); });
 }
-
 std::string TextureError(const std::string& text) {
-  content::Outputs out("/nonexistent");
-  try {
-    artgen::BuildTextures(text, "Test.textures.json", "Textures/Test", Kit(), out);
-  } catch (const content::SourceError& e) {
-    return e.what();
-  }
-  return "";
+  return ErrorOf(
+      [&](content::Outputs& out) { artgen::BuildTextures(text, "Test.textures.json", "Textures/Test", Kit(), out); });
 }
 
 std::string Model(const std::string& body) { return R"({"models": {"Crate": )" + body + "}}"; }
