@@ -1,5 +1,12 @@
 #include "levels/Register.h"
 
 #include "engine/scene/Registry.h"
+#include "levels/dash/ui/UILevel.h"
+#include "levels/dash/ui/UILevelFSM.h"
+#include "levels/mission/JumpToLoading.h"
 
-void RegisterLevelsTypes(engine::Registry& /*registry*/) {}
+void RegisterLevelsTypes(engine::Registry& registry) {
+  registry.Register<UILevelFSM>("UILevelFSM");
+  registry.Register<UILevel>("UILevel");
+  registry.Register<JumpToLoading>("JumpToLoading");
+}

@@ -3,6 +3,15 @@
 #include "engine/scene/Registry.h"
 #include "screens/frame/UtilUISlider.h"
 #include "screens/frame/UtilUIUpdateAttribute.h"
+#include "screens/hud/UIEndBroad.h"
+#include "screens/hud/UIMessagePanel.h"
+#include "screens/hud/UtilUILevelBloodBar.h"
+#include "screens/hud/UtilUILevelItems.h"
+#include "screens/hud/UtilUILevelMap.h"
+#include "screens/hud/UtilUILevelPrompt.h"
+#include "screens/hud/UtilUILevelSkill.h"
+#include "screens/hud/UtilUILevelWeaponsChange.h"
+#include "screens/hud/UtilUIMissionProcess.h"
 #include "screens/opening/UIEntry.h"
 #include "screens/opening/UILoading.h"
 #include "screens/opening/UIStudio.h"
@@ -17,4 +26,17 @@ void RegisterScreensTypes(engine::Registry& registry) {
   registry.Register<UILoading>("UILoading");
   registry.Register<UIOptions>("UIOptions");
   registry.Register<UICreditsAndHelp>("UICreditsAndHelp");
+
+  using PromptMode = UtilUILevelPrompt::Mode;
+  registry.Enum<PromptMode>(
+      {{"Time", PromptMode::Time}, {"Score", PromptMode::Score}, {"Distance", PromptMode::Distance}});
+  registry.Register<UtilUILevelBloodBar>("UtilUILevelBloodBar");
+  registry.Register<UtilUILevelItems>("UtilUILevelItems");
+  registry.Register<UtilUILevelMap>("UtilUILevelMap");
+  registry.Register<UtilUILevelPrompt>("UtilUILevelPrompt");
+  registry.Register<UtilUILevelSkill>("UtilUILevelSkill");
+  registry.Register<UtilUILevelWeaponsChange>("UtilUILevelWeaponsChange");
+  registry.Register<UtilUIMissionProcess>("UtilUIMissionProcess");
+  registry.Register<UIEndBroad>("UIEndBroad");
+  registry.Register<UIMessagePanel>("UIMessagePanel");
 }
