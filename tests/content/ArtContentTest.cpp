@@ -76,22 +76,6 @@ class ArtContent : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(ArtContent, EveryTemplateLoadsAndBuildsWithoutAComplaint) {
-  TestWorld w;
-  const auto templates = artlook::FindTemplates(Roots(w));
-  ASSERT_GT(templates.size(), 100u) << "models, guns and effects are all generated";
-  for (const std::string& path : templates) {
-    SCOPED_TRACE(path);
-    engine::LogCapture log;
-    engine::GameObject* go = Make(path);
-    ASSERT_NE(go, nullptr);
-    w.Step();
-    for (const auto& line : log.lines())
-      EXPECT_LT(static_cast<int>(line.level), static_cast<int>(engine::LogLevel::Warning)) << line.text;
-    engine::DestroyImmediate(go);
-  }
-}
-
 TEST_F(ArtContent, EverySoldierHasEveryClipTheSoldierCodeAsksForWithRoomForItsEvents) {
   TestWorld w;
   for (const char* name : kSoldiers) {
@@ -210,6 +194,24 @@ TEST_P(ArtPictures, EveryModelShowsAndFillsASaneShareOfItsBounds) {
     EXPECT_LE(look.coverage, f.maxCoverage) << path << ": fills its bounds like a box";
   }
   EXPECT_GT(seen, 0) << f.prefix;
+}
+
+TEST_P(ArtPictures, EveryTemplateLoadsAndBuildsWithoutAComplaint) {
+  TestWorld w;
+  int seen = 0;
+  for (const std::string& path : artlook::FindTemplates(Roots(w))) {
+    if (!path.starts_with(GetParam().prefix)) continue;
+    ++seen;
+    SCOPED_TRACE(path);
+    engine::LogCapture log;
+    engine::GameObject* go = Make(path);
+    ASSERT_NE(go, nullptr);
+    w.Step();
+    for (const auto& line : log.lines())
+      EXPECT_LT(static_cast<int>(line.level), static_cast<int>(engine::LogLevel::Warning)) << line.text;
+    engine::DestroyImmediate(go);
+  }
+  EXPECT_GT(seen, 0) << GetParam().prefix;
 }
 
 // Characters are much less than their box; props, guns and effects just have to show.
