@@ -8,6 +8,17 @@
 #include "enemies/ai/AIScript.h"
 #include "enemies/ai/AISystem.h"
 #include "enemies/ai/EnemySystem.h"
+#include "enemies/aircraft/AIHelicopter.h"
+#include "enemies/aircraft/AirCraftAction.h"
+#include "enemies/aircraft/AnimationHelicopter.h"
+#include "enemies/aircraft/ArrivePoint.h"
+#include "enemies/aircraft/HelicopterContral.h"
+#include "enemies/aircraft/NewHelicopterContral.h"
+#include "enemies/boss/AnimationBossRobot.h"
+#include "enemies/boss/BossData.h"
+#include "enemies/boss/EnemyBossUnitHandle.h"
+#include "enemies/boss/RobotBossProperty.h"
+#include "enemies/boss/ScriptUnitHandle.h"
 #include "engine/scene/Registry.h"
 
 namespace {
@@ -40,6 +51,29 @@ void RegisterAIEnums(engine::Registry& registry) {
   registry.Enum<Condition>({{"DISTANCE", Condition::DISTANCE}, {"TIME", Condition::TIME}});
 }
 
+void RegisterAircraftTypes(engine::Registry& registry) {
+  using Mover = HelicopterContral::STATE_CONTRAL;
+  registry.Enum<Mover>({{"MOVE", Mover::MOVE}, {"ACC", Mover::ACC}, {"DEC", Mover::DEC}, {"STATIC", Mover::STATIC}});
+  using Type = AIHelicopter::HelicopterType;
+  registry.Enum<Type>({{"LOAD", Type::LOAD},
+                       {"ATTACK", Type::ATTACK},
+                       {"STATIC", Type::STATIC},
+                       {"MISSILE_H", Type::MISSILE_H},
+                       {"MISSILE_V", Type::MISSILE_V}});
+  using Intro = NewHelicopterContral::STATE_CONTRAL;
+  registry.Enum<Intro>({{"LOAD", Intro::LOAD},
+                        {"MOVE", Intro::MOVE},
+                        {"ACC", Intro::ACC},
+                        {"DEC", Intro::DEC},
+                        {"STATIC", Intro::STATIC}});
+  registry.Register<HelicopterContral>("HelicopterContral");
+  registry.Register<AIHelicopter>("AIHelicopter");
+  registry.Register<AnimationHelicopter>("AnimationHelicopter");
+  registry.Register<ArrivePoint>("ArrivePoint");
+  registry.Register<NewHelicopterContral>("NewHelicopterContral");
+  registry.Register<AirCraftAction>("AirCraftAction");
+}
+
 }  // namespace
 
 void RegisterEnemiesTypes(engine::Registry& registry) {
@@ -52,4 +86,10 @@ void RegisterEnemiesTypes(engine::Registry& registry) {
   registry.Register<AIAppear>("AIAppear");
   registry.Register<AIEvent>("AIEvent");
   registry.Register<AIConfig>("AIConfig");
+  RegisterAircraftTypes(registry);
+  registry.Register<BossData>("BossData");
+  registry.Register<AnimationBossRobot>("AnimationBossRobot");
+  registry.Register<RobotBossProperty>("RobotBossProperty");
+  registry.Register<ScriptUnitHandle>("ScriptUnitHandle");
+  registry.Register<EnemyBossUnitHandle>("EnemyBossUnitHandle");
 }

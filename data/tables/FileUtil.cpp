@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/resources/Application.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Settings.h"
@@ -46,24 +47,6 @@ std::string FileUtil::LoadResourcesFile(const std::string& filename) {
 
 namespace {
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 constexpr char32_t kReplacement = 0xFFFD;
 
 // UTF-16 or UTF-32 text after its byte-order mark, as UTF-8; broken sequences and a cut-off
@@ -91,9 +74,9 @@ std::string FromWide(std::string_view bytes, int unit, bool bigEndian) {
       }
     }
     if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) c = kReplacement;
-    AppendUtf8(out, c);
+    engine::AppendUtf8(out, c);
   }
-  if (i < bytes.size()) AppendUtf8(out, kReplacement);
+  if (i < bytes.size()) engine::AppendUtf8(out, kReplacement);
   return out;
 }
 

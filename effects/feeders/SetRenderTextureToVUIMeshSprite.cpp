@@ -7,7 +7,6 @@ void SetRenderTextureToVUIMeshSprite::Start() {
   VUITextureManager::Frame frame;
   frame.material = material;
   frame.size = FrameSize;
-  // The whole texture, in the toolkit's left, top, right, bottom order.
-  frame.uv = {0.0f, 1.0f, 1.0f, 0.0f};
+  frame.uv = {0.0f, 0.0f, 1.0f, 1.0f};  // the whole texture
   s->UpdateMesh(frame);
 }

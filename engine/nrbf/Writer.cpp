@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/nrbf/RecordType.h"
 
 namespace engine::nrbf {
@@ -67,21 +68,9 @@ class StreamWriter {
   }
 
   void Utf8(char32_t c) {
-    if (c < 0x80) {
-      U8(static_cast<uint8_t>(c));
-    } else if (c < 0x800) {
-      U8(static_cast<uint8_t>(0xC0 | (c >> 6)));
-      U8(static_cast<uint8_t>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-      U8(static_cast<uint8_t>(0xE0 | (c >> 12)));
-      U8(static_cast<uint8_t>(0x80 | ((c >> 6) & 0x3F)));
-      U8(static_cast<uint8_t>(0x80 | (c & 0x3F)));
-    } else {
-      U8(static_cast<uint8_t>(0xF0 | (c >> 18)));
-      U8(static_cast<uint8_t>(0x80 | ((c >> 12) & 0x3F)));
-      U8(static_cast<uint8_t>(0x80 | ((c >> 6) & 0x3F)));
-      U8(static_cast<uint8_t>(0x80 | (c & 0x3F)));
-    }
+    std::string bytes;
+    AppendUtf8(bytes, c);
+    out_.insert(out_.end(), bytes.begin(), bytes.end());
   }
 
   void Primitive(PrimitiveType type, const Value& v) {

@@ -41,7 +41,7 @@ const Direction kDirections[] = {
 };
 
 // Each mask picture fills its whole texture.
-constexpr glm::vec4 kWholeTexture{0.0f, 1.0f, 1.0f, 0.0f};
+constexpr glm::vec4 kWholeTexture{0.0f, 0.0f, 1.0f, 1.0f};
 
 }  // namespace
 

@@ -1,21 +1,10 @@
 #include "soldier/script/WeaponUnitHandle.h"
 
-#include <charconv>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-
-namespace {
-
-// Shortest text that reads back as the same float ("0.4", "1", "1.2").
-std::string FloatText(float value) {
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
-  return std::string(buffer, result.ptr);
-}
-
-}  // namespace
+#include "soldier/script/FloatText.h"
 
 void WeaponUnitHandle::Start() {
   actionTime = 0.0f;

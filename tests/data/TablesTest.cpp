@@ -34,7 +34,7 @@ TEST(Tables, EveryContentTableReadsWithItsRows) {
   EXPECT_EQ(Rows(DesignerData::Read<DesignerData::LevelMode>("Designer_ LevelMode")), 6u);
   EXPECT_EQ(Rows(NumericalData::Read<NumericalData::CharacterData>("Numerical_ character")), 4u);
   EXPECT_EQ(Rows(DesignerData::Read<DesignerData::Character>("Designer_ Characters")), 4u);
-  EXPECT_EQ(Rows(NumericalData::Read<NumericalData::EnemyData>("Numerical_ enemy")), 10u);
+  EXPECT_EQ(Rows(NumericalData::Read<NumericalData::EnemyData>("Numerical_ enemy")), 11u);
   EXPECT_EQ(Rows(DesignerData::Read<DesignerData::Enemy>("Designer_ Enemy")), 10u);
   EXPECT_EQ(Rows(NumericalData::Read<NumericalData::Weapon>("Numerical_ weapon")), 24u);
   EXPECT_EQ(Rows(NumericalData::Read<NumericalData::Weapons_Unlock_Level>("Numerical_ weapons unlock level and price")),

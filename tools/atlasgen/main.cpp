@@ -47,8 +47,13 @@ int main(int argc, char** argv) {
         atlasgen::BuildAtlas(atlasgen::ParseDescription(text, where, name), resources, where, out);
       });
   // The pictures an atlas drew (icons rendered by other tools) rebuild it when they change.
-  std::string deps = stamp + ":";
-  for (const auto& file : resources.pictureFiles()) deps += " " + file.string();
+  // Appended piece by piece: GCC 12's optimiser warns falsely (-Wrestrict) on literal + string.
+  std::string deps = stamp;
+  deps += ':';
+  for (const auto& file : resources.pictureFiles()) {
+    deps += ' ';
+    deps += file.string();
+  }
   if (status == 0 && !content::WriteFile(stamp + ".d", deps + "\n")) {
     std::fprintf(stderr, "%s: cannot write %s.d\n", source.c_str(), stamp.c_str());
     return 1;

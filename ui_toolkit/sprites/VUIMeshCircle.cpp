@@ -39,7 +39,7 @@ void VUIMeshCircle::UpdateMesh() {
   VUITextureManager::Frame frame;
   if (!BeginUpdate(frame)) return;
   VUIGeometry g;
-  BuildGeometry(g, frame.size.x, frame.size.y, frame.uv);
+  BuildGeometry(g, frame.size.x, frame.size.y, frame.Corners());
   Upload(g);
 }
 

@@ -34,7 +34,7 @@ void VUIMeshCircleEx::UpdateMesh() {
   VUITextureManager::Frame frame;
   if (!BeginUpdate(frame)) return;
   VUIGeometry g;
-  BuildGeometry(g, frame.size.x, frame.size.y, frame.uv);
+  BuildGeometry(g, frame.size.x, frame.size.y, frame.Corners());
   Upload(g);
 }
 

@@ -95,7 +95,7 @@ void VUIMeshSector::UpdateMesh() {
   VUITextureManager::Frame frame;
   if (!BeginUpdate(frame)) return;
   VUIGeometry g;
-  BuildGeometry(g, frame.size.x, frame.size.y, frame.uv, transform().position());
+  BuildGeometry(g, frame.size.x, frame.size.y, frame.Corners(), transform().position());
   Upload(g);
 }
 

@@ -71,7 +71,7 @@ void VUIMeshSprite::UpdateMeshCut(VUIRect* region, RegionCut cut) {
   const VUITextureManager::Frame frame = VUITextureManager::Instance().GetFrame(frameName);
   VUISpriteGeometry::ApplyMaterial(*meshRender, materialClone, frame);
   VUIGeometry g;
-  cut(g, frame.size.x, frame.size.y, VUISpriteGeometry::TextureCorners(frame.uv, flipX, flipY),
+  cut(g, frame.size.x, frame.size.y, VUISpriteGeometry::TextureCorners(frame.Corners(), flipX, flipY),
       VUISpriteGeometry::SnapOffset(transform().position(), frame.size.x, frame.size.y), color,
       region->GetRectLocal(transform()));
   VUISpriteGeometry::Upload(g, *meshFilter->sharedMesh());
@@ -84,7 +84,8 @@ void VUIMeshSprite::BuildQuad(const VUITextureManager::Frame& frame) {
     meshFilter->SetSharedMesh(mesh);
   }
   const float w = frame.size.x, h = frame.size.y;
-  const float uvLeft = frame.uv.x, uvTop = frame.uv.y, uvRight = frame.uv.z, uvBottom = frame.uv.w;
+  const glm::vec4 corners = frame.Corners();
+  const float uvLeft = corners.x, uvTop = corners.y, uvRight = corners.z, uvBottom = corners.w;
   const float uL = flipX ? uvRight : uvLeft;
   const float uR = flipX ? uvLeft : uvRight;
   const float vT = flipY ? uvBottom : uvTop;

@@ -70,7 +70,9 @@ void VUITexture::LoadEntry(size_t index) {
   }
   materialClone[index] = clone;
   VUITextureManager& registry = VUITextureManager::Instance();
-  for (const FrameInfo& f : entry.frames) registry.AddFrame(f.frameName, texture, clone, f.size, f.uv, GetInstanceID());
+  for (const FrameInfo& f : entry.frames)
+    registry.AddFrame(f.frameName, texture, clone, f.size, VUITextureManager::Frame::FromCorners(f.uv),
+                      GetInstanceID());
 }
 
 void VUITexture::DeleteFrameAll() {

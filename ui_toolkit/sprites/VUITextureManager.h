@@ -18,7 +18,14 @@ class VUITextureManager {
     std::shared_ptr<engine::Texture> texture;
     std::shared_ptr<engine::Material> material;
     glm::vec2 size{0.0f};  // atlas pixels, which are also the sprite's size in UI units
-    glm::vec4 uv{0.0f};    // left, top, right, bottom; v grows upward, so top > bottom
+    // The texture rectangle from 0 to 1 as (left, bottom, right, top), v growing upward:
+    // (0, 0, 1, 1) is the whole texture, upright.
+    glm::vec4 uv{0.0f};
+
+    // The rectangle as the corners a quad is built from: left, top, right, bottom.
+    glm::vec4 Corners() const { return {uv.x, uv.w, uv.z, uv.y}; }
+    // The rectangle of corners given as left, top, right, bottom (an atlas description's order).
+    static glm::vec4 FromCorners(const glm::vec4& c) { return {c.x, c.w, c.z, c.y}; }
   };
 
   // The one registry, created on first use and kept for the process.

@@ -174,7 +174,7 @@ TEST_F(UtilUIIpadMaskTest, RegistersFourFramesWithOwnMaterialCopiesAndRemovesOnl
   VUITextureManager::Frame up = registry.GetFrame("CommonMaskUp");
   EXPECT_EQ(up.texture, textures[0]);
   EXPECT_EQ(up.size, glm::vec2(1024, 64));
-  EXPECT_EQ(up.uv, glm::vec4(0, 1, 1, 0));
+  EXPECT_EQ(up.uv, glm::vec4(0, 0, 1, 1));
   EXPECT_EQ(up.material, mask->m_materialCloneUp);
   EXPECT_NE(mask->m_materialCloneUp, letterbox) << "a copy, not the scene's material";
   EXPECT_EQ(mask->m_materialCloneUp->mainTexture(), textures[0]);

@@ -57,7 +57,8 @@ TEST(SpritePicture, UiCameraDrawsTheFrameOnTheRightPixels) {
   atlas->SetPixel(0, 0, engine::Color::Blue());
   atlas->SetPixel(1, 0, engine::Color::White());
   atlas->Apply();
-  VUITextureManager::Instance().AddFrame("picture.quads", atlas, nullptr, {40, 20}, {0, 1, 1, 0});
+  // (0, 0, 1, 1) is the whole atlas, upright.
+  VUITextureManager::Instance().AddFrame("picture.quads", atlas, nullptr, {40, 20}, {0, 0, 1, 1});
 
   auto* root = w.Create("VUI");
   root->SetActive(false);

@@ -21,7 +21,7 @@ class VUIMeshShapes : public ::testing::Test {
  protected:
   void SetUp() override {
     atlas = std::make_shared<engine::Texture2D>(4, 4);
-    ASSERT_TRUE(VUITextureManager::Instance().AddFrame(kFrame, atlas, nullptr, {100, 20}, {0.1f, 0.9f, 0.5f, 0.7f}));
+    ASSERT_TRUE(VUITextureManager::Instance().AddFrame(kFrame, atlas, nullptr, {100, 20}, {0.1f, 0.7f, 0.5f, 0.9f}));
   }
   void TearDown() override { VUITextureManager::Instance().RemoveFrame(kFrame); }
 

@@ -21,7 +21,7 @@ class VUIMeshSpriteTest : public ::testing::Test {
     frameTexture = std::make_shared<engine::Texture2D>(2, 2);
     frameMaterial = std::make_shared<engine::Material>(std::shared_ptr<engine::Shader>());
     VUITextureManager::Instance().AddFrame("sprite.wide", frameTexture, frameMaterial, {64, 33}, uv);
-    VUITextureManager::Instance().AddFrame("sprite.small", nullptr, nullptr, {5, 4}, {0, 1, 1, 0});
+    VUITextureManager::Instance().AddFrame("sprite.small", nullptr, nullptr, {5, 4}, {0, 0, 1, 1});
   }
   void TearDown() override {
     VUITextureManager::Instance().RemoveFrame("sprite.wide");
@@ -45,7 +45,7 @@ class VUIMeshSpriteTest : public ::testing::Test {
   static engine::MeshRenderer& RendererOf(VUIMeshSprite* s) { return *s->meshRender; }
 
   engine::testing::TestWorld w;
-  glm::vec4 uv{0.1f, 0.9f, 0.6f, 0.4f};
+  glm::vec4 uv{0.1f, 0.4f, 0.6f, 0.9f};  // left, bottom, right, top
   std::shared_ptr<engine::Texture2D> frameTexture;
   std::shared_ptr<engine::Material> frameMaterial;
 };

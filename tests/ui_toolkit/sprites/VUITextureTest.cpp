@@ -143,7 +143,8 @@ TEST_F(VUITextureTest, DescriptionFromATemplateFileAndAMissingAtlas) {
   VUITextureManager& m = VUITextureManager::Instance();
   VUITextureManager::Frame play = m.GetFrame("Play");
   EXPECT_EQ(play.size, glm::vec2(64, 32));
-  EXPECT_EQ(play.uv, glm::vec4(0, 1, 0.5f, 0.75f));
+  // The description lists left, top, right, bottom; the frame holds the rectangle.
+  EXPECT_EQ(play.uv, glm::vec4(0, 0.75f, 0.5f, 1));
   EXPECT_EQ(play.texture, nullptr) << "the atlas texture is missing: frames without a texture";
   EXPECT_TRUE(m.CheckFrame("Back"));
   EXPECT_FALSE(m.CheckFrame("Coin")) << "HD list on an SD screen";
