@@ -1,5 +1,5 @@
 #pragma once
-// A texture source (content/<folder>.textures.json) paints the effect textures of one
+// A texture source (content/<folder>.paint.json) paints the effect textures of one
 // folder from shapes and noise, layer over layer; each becomes <folder>/<Name>.png. The
 // layers are listed in content/README.md.
 #include <cstdint>

@@ -1,7 +1,7 @@
 // vs-artgen --out <generated content> --stamp <file> --kit <art kit folder> --clips <clip sources>
 //           --folder <output folder> <source>
 // Builds one art source into the generated content: a model set (.models.json: templates
-// and meshes), a clip set (.clips.json: clips) or a texture set (.textures.json: PNGs).
+// and meshes), a clip set (.clips.json: clips) or a texture set (.paint.json: PNGs).
 // The build runs it once per source; a bad source prints the file, the entry and the value,
 // writes nothing and fails.
 #include <cstdio>
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
   if (bad || outDir.empty() || stamp.empty() || kitDir.empty() || folder.empty() || source.empty()) {
     std::fprintf(stderr,
                  "usage: vs-artgen --out DIR --stamp FILE --kit DIR [--clips DIR] --folder NAME "
-                 "SOURCE(.models.json|.clips.json|.textures.json)\n");
+                 "SOURCE(.models.json|.clips.json|.paint.json)\n");
     return 2;
   }
   return content::RunTool(
@@ -53,10 +53,10 @@ int main(int argc, char** argv) {
           artgen::BuildModels(text, where, folder, kit, clips, out);
         } else if (source.ends_with(".clips.json")) {
           artgen::BuildClips(text, where, std::filesystem::path(folder).filename().string(), kit, out);
-        } else if (source.ends_with(".textures.json")) {
+        } else if (source.ends_with(".paint.json")) {
           artgen::BuildTextures(text, where, folder, kit, out);
         } else {
-          throw content::SourceError(where + ": not a .models.json, .clips.json or .textures.json source");
+          throw content::SourceError(where + ": not a .models.json, .clips.json or .paint.json source");
         }
       });
 }

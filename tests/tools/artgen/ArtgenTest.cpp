@@ -51,7 +51,7 @@ std::string ClipError(const std::string& text) {
 }
 std::string TextureError(const std::string& text) {
   return ErrorOf(
-      [&](content::Outputs& out) { artgen::BuildTextures(text, "Test.textures.json", "Textures/Test", Kit(), out); });
+      [&](content::Outputs& out) { artgen::BuildTextures(text, "Test.paint.json", "Textures/Test", Kit(), out); });
 }
 
 std::string Model(const std::string& body) { return R"({"models": {"Crate": )" + body + "}}"; }
@@ -112,7 +112,7 @@ TEST(ArtSources, ABadSourceFailsNamingTheFileTheEntryAndTheValue) {
   EXPECT_NE(TextureError(R"({"textures": {"Puff": {"size": 8, "layers": [{"kind": "cloud"}]}}})").find("texture"),
             std::string::npos);
   EXPECT_NE(TextureError(R"({"textures": {"Puff": {"size": 8, "layers": [{"kind": "cloud"}]}}})")
-                .find("Test.textures.json.textures.Puff.layers[0].kind: unknown kind 'cloud'"),
+                .find("Test.paint.json.textures.Puff.layers[0].kind: unknown kind 'cloud'"),
             std::string::npos);
   EXPECT_NE(TextureError(R"({"textures": {"Puff": {"size": 0, "layers": []}}})").find("Puff.size"), std::string::npos);
 }
