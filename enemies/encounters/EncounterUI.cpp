@@ -32,7 +32,10 @@ void RaiseBanner(std::string_view path, float seconds) {
 }
 
 void LowerBanner(std::string_view path) {
-  if (engine::GameObject* banner = Find(path)) PlayAndKeep(*banner, "end", 1.0f);
+  // A banner that is not up has nothing to close (and an object never switched on has no
+  // clips to play yet).
+  engine::GameObject* banner = Find(path);
+  if (banner && banner->activeInHierarchy()) PlayAndKeep(*banner, "end", 1.0f);
 }
 
 }  // namespace encounter_ui
