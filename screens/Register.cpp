@@ -1,6 +1,11 @@
 #include "screens/Register.h"
 
 #include "engine/scene/Registry.h"
+#include "screens/briefing/UIMissionConfirm.h"
+#include "screens/briefing/UtilEquipments.h"
+#include "screens/briefing/UtilLevelPlayer.h"
+#include "screens/briefing/UtilMissionConfirmCharacterDetails.h"
+#include "screens/briefing/UtilMoveSlider.h"
 #include "screens/frame/UtilUISlider.h"
 #include "screens/frame/UtilUIUpdateAttribute.h"
 #include "screens/hud/UIEndBroad.h"
@@ -26,6 +31,12 @@ void RegisterScreensTypes(engine::Registry& registry) {
   registry.Register<UILoading>("UILoading");
   registry.Register<UIOptions>("UIOptions");
   registry.Register<UICreditsAndHelp>("UICreditsAndHelp");
+
+  registry.Register<UIMissionConfirm>("UIMissionConfirm");
+  registry.Register<UtilEquipments>("UtilEquipments");
+  registry.Register<UtilLevelPlayer>("UtilLevelPlayer");
+  registry.Register<UtilMissionConfirmCharacterDetails>("UtilMissionConfirmCharacterDetails");
+  registry.Register<UtilMoveSlider>("UtilMoveSlider");
 
   using PromptMode = UtilUILevelPrompt::Mode;
   registry.Enum<PromptMode>(

@@ -58,16 +58,21 @@ void UIScreenFrame::FadeIn() {
   if (VUIFade* fade = Fade()) fade->FadeIn();
 }
 
-void UIScreenFrame::StartMenuMusic() {
+VAudioController* UIScreenFrame::MakeMenuAudioIfMissing(const char* objectName) {
   DataState& state = DataCenter::State();
   if (!state.audio) {
-    engine::GameObject* go = engine::GameObject::Create("AudioController");
+    engine::GameObject* go = engine::GameObject::Create(objectName);
     go->AddComponent<VAudioController>();
     state.audio = go;
     // The recorded music played on the object that is gone; nothing plays on the new one.
     state.bgmName.clear();
   }
-  VAudioController* audio = state.audio->GetComponent<VAudioController>();
+  return state.audio->GetComponent<VAudioController>();
+}
+
+void UIScreenFrame::StartMenuMusic() {
+  DataState& state = DataCenter::State();
+  VAudioController* audio = MakeMenuAudioIfMissing("AudioController");
   if (!audio || state.bgmName == kMenuMusic) return;
   audio->PlayAudio(kMenuMusic);
   state.bgmName = kMenuMusic;
@@ -124,12 +129,12 @@ const std::string& UIScreenFrame::NameOf(const VUIControl* control) {
   return control ? control->name() : none;
 }
 
-namespace {
-
-void PlayClip(engine::GameObject* strip, const char* clip) {
-  if (!strip) return;
-  if (auto* anim = strip->GetComponent<engine::Animation>()) anim->Play(clip);
+void UIScreenFrame::PlayClip(engine::GameObject* object, const char* clip) {
+  if (!object) return;
+  if (auto* anim = object->GetComponent<engine::Animation>()) anim->Play(clip);
 }
+
+namespace {
 
 UtilUIUpdateAttribute* TopBarOf(engine::GameObject* attribute) {
   return attribute ? attribute->GetComponent<UtilUIUpdateAttribute>() : nullptr;
