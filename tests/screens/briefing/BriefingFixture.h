@@ -82,14 +82,16 @@ class Briefing : public screens_test::ScreenTest {
   }
   std::string Row(const std::string& key) const { return std::string(kRows) + "/" + key; }
 
-  // A drag of a list row's icon, released on the centre of `target`.
+  // A drag of a list row's icon, released on the centre of `target`, in moves of a finger's
+  // pace: the icon notices a drag only while the finger is still on it.
   void DragRowOnto(const std::string& key, const std::string& target) {
     const std::string icon = Row(key) + "/Icon";
     const glm::vec3 to = UI(target)->transform().position();
     const glm::vec3 from = UI(icon)->transform().position();
-    Drag(icon, glm::vec2(to - from));
+    Drag(icon, glm::vec2(to - from), kDragMoves);
     w.Step();
   }
+  static constexpr int kDragMoves = 30;
 
   DataSave& Save() const { return DataCenter::Save(); }
   CharacterEquipInfo& Record(int character) const { return *Save().GetCharacterEquipInfo(character); }

@@ -27,7 +27,7 @@ TEST_F(Briefing, SlotStarsCountTheUpgradeLevelsInFifths) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.levels.x + c.levels.y + c.levels.z + c.levels.w << " levels");
     Save().SetWeaponDur("W_Handgun00", c.levels);
-    Click(SlotButton(2));  // the slots are redrawn
+    Click(SlotButton(1));  // the slots are redrawn
     EXPECT_EQ(Screen().getStar("W_Handgun00"), c.stars);
     EXPECT_EQ(LitStars(*UI(PathOf(Slot(2)) + "/Content")), c.stars);
   }
