@@ -3,8 +3,8 @@
 #include <iterator>
 
 namespace {
-constexpr const char* kNames[] = {"Knife", "Handgun", "AssaultRifle", "MachineGun", "SubmachineGun", "Shotgun",
-                                  "SniperRifle", "RPG"};
+constexpr const char* kNames[] = {"Knife",         "Handgun", "AssaultRifle", "MachineGun",
+                                  "SubmachineGun", "Shotgun", "SniperRifle",  "RPG"};
 constexpr int kKinds = static_cast<int>(std::size(kNames));
 }  // namespace
 

@@ -131,8 +131,7 @@ void UIMissionConfirm::StepCharacter(int step) {
 }
 
 bool UIMissionConfirm::SwitchScene(const std::string& scene) {
-  const bool throughLoading =
-      scene == "Shop" || scene == kSceneName || scene.find("Level") != std::string::npos;
+  const bool throughLoading = scene == "Shop" || scene == kSceneName || scene.find("Level") != std::string::npos;
   if (!(throughLoading ? FadeThroughLoading(scene) : FadeStraight(scene))) return false;
   UtilUIUpdateAttribute::SetLastScene(kSceneName);
   return true;

@@ -161,8 +161,7 @@ void UIMissionConfirm::UpdateHpBar(int index) {
   if (!bar || !rows) return;
   const std::optional<int> hp = AtLevel(rows->info->NData->Hp, rows->lv, "hit points");
   if (!hp) return;
-  character_bars::SetWidth(*bar, character_bars::FullWidth(*bar) * (static_cast<float>(*hp) / kFullHp),
-                           kRightCapFrom);
+  character_bars::SetWidth(*bar, character_bars::FullWidth(*bar) * (static_cast<float>(*hp) / kFullHp), kRightCapFrom);
 }
 
 void UIMissionConfirm::UpdateSpeedBar(int index) {

@@ -232,8 +232,7 @@ engine::Routine UIMissionConfirm::UpdateExpand(ListKind kind, WeaponType type) {
     if (sounds) PlayMenuSound(kListSlideOut);
     co_await engine::WaitForSeconds(kSlideTime);
   }
-  engine::GameObject* rowTemplate =
-      m_scrollObect ? Child(*m_scrollObect, "ItemPrefab") : nullptr;
+  engine::GameObject* rowTemplate = m_scrollObect ? Child(*m_scrollObect, "ItemPrefab") : nullptr;
   if (!rowTemplate) {
     engine::Log::Error("MissionConfirm: no row template \"ScrollObject/ItemPrefab\"; the list stays empty");
     co_return;

@@ -14,8 +14,8 @@ class UtilLevelPlayer : public engine::Component {
   class OnDestroyCallFunction {
    public:
     engine::Ref<engine::GameObject> m_gameObject;  // the receiver
-    std::string m_functionName;                     // the message
-    engine::Value m_param;                          // its argument, or none
+    std::string m_functionName;                    // the message
+    engine::Value m_param;                         // its argument, or none
   };
 
   std::vector<OnDestroyCallFunction> m_function;

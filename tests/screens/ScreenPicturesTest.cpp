@@ -58,7 +58,13 @@ INSTANTIATE_TEST_SUITE_P(
                            0.4f,
                            {"VUIControl/Panel/BarMusic/ButtonMusic", "VUIControl/Panel/Support", "VUIControl/Back",
                             "VUIControl/Attribute/MenuBar/Function", "VUIControl/Attribute/StatusBar/CrystalText"}},
-                      Shot{"CreditsAndHelp", 0.4f, {"VUIControl/Panel/Credits/Title", "VUIControl/Back"}}),
+                      Shot{"CreditsAndHelp", 0.4f, {"VUIControl/Panel/Credits/Title", "VUIControl/Back"}},
+                      // The preview picture changes only where the character model is drawn into it.
+                      Shot{"MissionConfirm",
+                           1.0f,
+                           {"VUIControl/Name/CharactorUIShowImage", "VUIControl/Name/NameText", "VUIControl/Go",
+                            "VUIControl/CharacterDetails/Content/Content/SpeedBar/Bar/BarMiddle",
+                            "VUIControl/EquipmentWindow/Equipments/SubmachineGun/Content/Icon"}}),
     [](const ::testing::TestParamInfo<Shot>& shot) { return std::string(shot.param.scene); });
 
 }  // namespace

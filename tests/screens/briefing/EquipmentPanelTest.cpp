@@ -71,7 +71,8 @@ TEST_F(Briefing, AWeaponSlotListsTheOwnedWeaponsOfItsTypeOneUnderAnother) {
   EXPECT_EQ(UIComponent<VUIMeshSprite>(Row("W_Handgun02") + "/Icon")->frameName, "Icon_Gun_Handgun2");
   EXPECT_EQ(LitStars(*UI(Row("W_Handgun02"))), 5);
   EXPECT_EQ(LitStars(*UI(Row("W_Handgun00"))), 0);
-  const VUIScroll& scroll = *UIComponent<VUIScroll>(std::string(kWindow) + "/EquipmentsExpand/EquipmentExpandScroll/Scroll");
+  const VUIScroll& scroll =
+      *UIComponent<VUIScroll>(std::string(kWindow) + "/EquipmentsExpand/EquipmentExpandScroll/Scroll");
   EXPECT_EQ(scroll.rangeYMin, 0);
   EXPECT_EQ(scroll.rangeYMax, 130);
   EXPECT_EQ(scroll.borderYMin, -240);
@@ -132,7 +133,8 @@ TEST_F(Briefing, ArmourAndItemListsShowNothingWhileNoTableFillsThem) {
     Click(button);
     Settle();
     EXPECT_TRUE(Rows().empty());
-    const VUIScroll& scroll = *UIComponent<VUIScroll>(std::string(kWindow) + "/EquipmentsExpand/EquipmentExpandScroll/Scroll");
+    const VUIScroll& scroll =
+        *UIComponent<VUIScroll>(std::string(kWindow) + "/EquipmentsExpand/EquipmentExpandScroll/Scroll");
     EXPECT_EQ(scroll.rangeYMax, 0);
     EXPECT_EQ(scroll.borderYMin, -240);
     EXPECT_EQ(scroll.borderYMax, 240);
@@ -153,9 +155,9 @@ TEST_F(Briefing, ArmourRowsShowTheCountOfWhatTheCharacterDoesNotWear) {
     a.textName = std::string("Shown ") + name;
     return a;
   };
-  conf.m_armorInfoMap.Set(ArmorEffectType::HitDamage, {armour("A_Vest", "Icon_Armor_Vest"),
-                                                       armour("A_Helmet", "Icon_Armor_Helmet"),
-                                                       armour("A_Boots", "Icon_Armor_Boots")});
+  conf.m_armorInfoMap.Set(ArmorEffectType::HitDamage,
+                          {armour("A_Vest", "Icon_Armor_Vest"), armour("A_Helmet", "Icon_Armor_Helmet"),
+                           armour("A_Boots", "Icon_Armor_Boots")});
   conf.m_armorInfoMap.Set(ArmorEffectType::WeaponAcc, {armour("A_Scope", "Icon_Armor_Gloves")});  // never listed
   Save().UnlockArmor("A_Vest", 3);
   Save().UnlockArmor("A_Helmet", 1);

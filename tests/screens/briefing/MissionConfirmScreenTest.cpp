@@ -44,8 +44,8 @@ TEST_F(Briefing, TheCarouselStepsThroughTheFourCharactorsBothWays) {
     int character;
     const char* name;
   };
-  const Step steps[] = {{"Right", 2, "OSPREY"}, {"Right", 3, "HARRIER"}, {"Right", 4, "CASSOWARY"},
-                        {"Right", 1, "FALCON"}, {"Left", 4, "CASSOWARY"},  {"Left", 3, "HARRIER"}};
+  const Step steps[] = {{"Right", 2, "OSPREY"}, {"Right", 3, "HARRIER"},  {"Right", 4, "CASSOWARY"},
+                        {"Right", 1, "FALCON"}, {"Left", 4, "CASSOWARY"}, {"Left", 3, "HARRIER"}};
   OpenBriefing();
   for (const Step& s : steps) {
     SCOPED_TRACE(std::string(s.button) + " to " + s.name);
