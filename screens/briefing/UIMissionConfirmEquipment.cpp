@@ -1,5 +1,6 @@
 // The briefing's equipment window: the shown character's three slots, the details of the
 // chosen weapon or skill, and the scrolled list of what may be dragged onto the chosen slot.
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <glm/glm.hpp>
@@ -271,6 +272,17 @@ int UIMissionConfirm::BuildRows(ListKind kind, WeaponType type, engine::GameObje
     SetLabel(*row, "Num", "X" + std::to_string(count));
     for (const char* part : {"Ammo", "Dur", "DurStatus"}) ShowChild(*row, part, false);
   };
+  // The owned kinds of armour or items the character does not wear. No table fills these
+  // kinds yet: a kind without entries lists nothing.
+  auto countedRows = [&](const auto& table, const auto& kinds, auto isOwned, auto isWorn, auto count) {
+    for (auto effect : kinds) {
+      const auto* entries = table.Find(effect);
+      if (!entries) continue;
+      for (const auto& info : *entries)
+        if ((save.*isOwned)(info.name) && !(save.*isWorn)(m_charactorIndex, info.name))
+          countedRow(info.name, info.icon, info.textName, (save.*count)(info.name));
+    }
+  };
   switch (kind) {
     case ListKind::Weapons: {
       // A kind the tables have no weapons of lists nothing.
@@ -287,26 +299,15 @@ int UIMissionConfirm::BuildRows(ListKind kind, WeaponType type, engine::GameObje
       break;
     }
     case ListKind::Armors:
-      for (ArmorEffectType armor : {ArmorEffectType::HpMax, ArmorEffectType::HitDamage, ArmorEffectType::HpRecover,
-                                    ArmorEffectType::MoveSpeed}) {
-        // No table fills the armour kinds yet: a kind without entries lists nothing.
-        if (!conf.ArmorTypeCheck(armor)) continue;
-        for (int i = 0; i < conf.GetArmorCount(armor); ++i) {
-          const ArmorInfo& info = conf.GetArmorInfo(armor, i);
-          if (!save.IsArmorUnlock(info.name) || save.IsArmorEquiped(m_charactorIndex, info.name)) continue;
-          countedRow(info.name, info.icon, info.textName, save.GetArmorNums(info.name));
-        }
-      }
+      countedRows(conf.m_armorInfoMap,
+                  std::array{ArmorEffectType::HpMax, ArmorEffectType::HitDamage, ArmorEffectType::HpRecover,
+                             ArmorEffectType::MoveSpeed},
+                  &DataSave::IsArmorUnlock, &DataSave::IsArmorEquiped, &DataSave::GetArmorNums);
       break;
     case ListKind::Items:
-      for (ItemEffectType item : {ItemEffectType::AddHp, ItemEffectType::MoveSpeedUp, ItemEffectType::PowerUp}) {
-        if (!conf.ItemTypeCheck(item)) continue;
-        for (int i = 0; i < conf.GetItemCount(item); ++i) {
-          const ItemInfo& info = conf.GetItemInfo(item, i);
-          if (!save.IsItemUnlock(info.name) || save.IsItemEquiped(m_charactorIndex, info.name)) continue;
-          countedRow(info.name, info.icon, info.textName, save.GetItemNums(info.name));
-        }
-      }
+      countedRows(conf.m_itemInfoMap,
+                  std::array{ItemEffectType::AddHp, ItemEffectType::MoveSpeedUp, ItemEffectType::PowerUp},
+                  &DataSave::IsItemUnlock, &DataSave::IsItemEquiped, &DataSave::GetItemNums);
       break;
     case ListKind::Skills:
       for (const auto& [id, skill] : conf.GetSkillInfoMap()) {
