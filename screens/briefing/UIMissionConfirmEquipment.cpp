@@ -269,7 +269,10 @@ int UIMissionConfirm::BuildRows(ListKind kind, WeaponType type, engine::GameObje
     SetLabel(*row, "Name", textName);
     SetIcon(*row, "Icon", icon, false);
     ShowChild(*row, "Num", true);
-    SetLabel(*row, "Num", "X" + std::to_string(count));
+    // Appended, not "X" + text: GCC 12's optimiser warns falsely (-Wrestrict) on literal + string.
+    std::string num = "X";
+    num += std::to_string(count);
+    SetLabel(*row, "Num", num);
     for (const char* part : {"Ammo", "Dur", "DurStatus"}) ShowChild(*row, part, false);
   };
   // The owned kinds of armour or items the character does not wear. No table fills these
