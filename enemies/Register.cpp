@@ -19,6 +19,21 @@
 #include "enemies/boss/EnemyBossUnitHandle.h"
 #include "enemies/boss/RobotBossProperty.h"
 #include "enemies/boss/ScriptUnitHandle.h"
+#include "enemies/robots/AIRobot.h"
+#include "enemies/robots/AnimationRobot.h"
+#include "enemies/robots/RobotContral.h"
+#include "enemies/robots/RobotJumpCollider.h"
+#include "enemies/robots/RobotProperty.h"
+#include "enemies/robots/weapons/RobotWeaponAircraft.h"
+#include "enemies/robots/weapons/RobotWeaponBase.h"
+#include "enemies/robots/weapons/RobotWeaponExplore.h"
+#include "enemies/robots/weapons/RobotWeaponLaser.h"
+#include "enemies/robots/weapons/RobotWeaponMachine.h"
+#include "enemies/robots/weapons/RobotWeaponRpg.h"
+#include "enemies/robots/weapons/RobotWeaponTwin.h"
+#include "enemies/support/AIPartner.h"
+#include "enemies/support/AIRPG.h"
+#include "enemies/support/PaotaContral.h"
 #include "engine/scene/Registry.h"
 
 namespace {
@@ -49,6 +64,37 @@ void RegisterAIEnums(engine::Registry& registry) {
   registry.Enum<EventType>({{"TIME", EventType::TIME}, {"POSTION", EventType::POSTION}});
   using Condition = AICondition::CondtionType;
   registry.Enum<Condition>({{"DISTANCE", Condition::DISTANCE}, {"TIME", Condition::TIME}});
+}
+
+// Robots: body, brain and weapons.
+void RegisterRobotTypes(engine::Registry& registry) {
+  using RobotType = AIRobot::RobotType;
+  registry.Enum<RobotType>({{"MID", RobotType::MID}, {"SMALL", RobotType::SMALL}, {"MAN", RobotType::MAN}});
+  registry.Register<RobotContral>("RobotContral");
+  registry.Register<RobotJumpCollider>("RobotJumpCollider");
+  registry.Register<RobotProperty>("RobotProperty");
+  registry.Register<AnimationRobot>("AnimationRobot");
+  registry.Register<AIRobot>("AIRobot");
+  registry.Register<RobotWeaponBase>("RobotWeaponBase");
+  registry.Register<RobotWeaponAircraft>("RobotWeaponAircraft");
+  registry.Register<RobotWeaponExplore>("RobotWeaponExplore");
+  registry.Register<RobotWeaponLaser>("RobotWeaponLaser");
+  registry.Register<RobotWeaponTwin>("RobotWeaponTwin");
+  registry.Register<RobotWeaponMachine>("RobotWeaponMachine");
+  registry.Register<RobotWeaponRpg>("RobotWeaponRpg");
+}
+
+// Stationary enemies and the partner.
+void RegisterSupportTypes(engine::Registry& registry) {
+  using PartnerQueue = AIPartner::QueueIdex;
+  registry.Enum<PartnerQueue>(
+      {{"ObjectEven", PartnerQueue::ObjectEven}, {"AIAction", PartnerQueue::AIAction}, {"Count", PartnerQueue::Count}});
+  using PartnerState = AIPartner::PartnerState;
+  registry.Enum<PartnerState>(
+      {{"IDLE", PartnerState::IDLE}, {"FIGHT", PartnerState::FIGHT}, {"FOLLOW", PartnerState::FOLLOW}});
+  registry.Register<PaotaContral>("PaotaContral");
+  registry.Register<AIRPG>("AIRPG");
+  registry.Register<AIPartner>("AIPartner");
 }
 
 void RegisterAircraftTypes(engine::Registry& registry) {
@@ -86,6 +132,8 @@ void RegisterEnemiesTypes(engine::Registry& registry) {
   registry.Register<AIAppear>("AIAppear");
   registry.Register<AIEvent>("AIEvent");
   registry.Register<AIConfig>("AIConfig");
+  RegisterRobotTypes(registry);
+  RegisterSupportTypes(registry);
   RegisterAircraftTypes(registry);
   registry.Register<BossData>("BossData");
   registry.Register<AnimationBossRobot>("AnimationBossRobot");

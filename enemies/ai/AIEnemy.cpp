@@ -1,8 +1,5 @@
 #include "enemies/ai/AIEnemy.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "data/GameMain.h"
 #include "data/MissionMgr.h"
 #include "engine/core/Layers.h"
@@ -21,7 +18,6 @@ using Down = AIScript::AIActionDown;
 
 namespace {
 
-constexpr const char* kProxyTemplate = "Enemy/Appear";
 constexpr float kSightRange = 10.0f;
 
 }  // namespace
@@ -39,19 +35,6 @@ engine::Routine AIEnemy::StartUp() {
   if (!isFlying) MakeProxy();
   co_await engine::WaitForSeconds(0.1f);
   EquipWeapon();
-}
-
-// The proxy starts as the soldier's child and lets go of it in its own start.
-void AIEnemy::MakeProxy() {
-  auto prefab = engine::Resources::Load<engine::Prefab>(kProxyTemplate);
-  if (!prefab) {
-    engine::Log::Error(gameObject().name() + ": no proxy template \"" + kProxyTemplate + "\"; it never sleeps");
-    return;
-  }
-  engine::GameObject* proxy = engine::Instantiate(prefab, transform().position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-  if (!proxy) return;
-  proxy->transform().SetParent(&transform(), true);
-  AppearGO = proxy;
 }
 
 void AIEnemy::OnEnable() {
@@ -141,7 +124,7 @@ void AIEnemy::PlayAction(glm::vec3 direction) {
       contral.SetStateContral(State::KICK);
       break;
     default:
-      RequestPosture(event.actionDown);
+      RequestPosture(*m_contral, event.actionDown);
       break;
   }
   currentContralState = contral.StateContral();
@@ -153,12 +136,7 @@ void AIEnemy::PlayAction() {
   Replay(*currentObjectEvent);
   if (currentObjectEvent->actionDown == Down::RUN && IsObject()) {
     // A reflex jump over the ground ahead takes over in the next step.
-    ObjectEvent jump;
-    jump.actionUp = Up::IDLE;
-    jump.actionDown = Down::JUMP;
-    jump.lastTime = 0.0f;
-    jump.type = ObjectEvent::EventType::TIME;
-    Enqueue(QueueIdex::ObjectEven, std::move(jump));
+    Enqueue(QueueIdex::ObjectEven, JumpReflex());
   }
 }
 
@@ -168,70 +146,10 @@ ContralBase::STATE_CONTRAL AIEnemy::PlayAction(const ObjectEvent& objectEvent) {
   return m_contral->StateContral();
 }
 
-// A firing replay asks to fire to the left; the aiming step of the same frame then sets
-// the real fire orientation.
-void AIEnemy::Replay(const ObjectEvent& event) {
-  PlayerContral& contral = *m_contral;
-  if (event.actionUp == Up::IDLE) contral.SetFireOrient(Orient::LEFT);
-  if (event.actionUp == Up::Fire) contral.SetFireOrient(Orient::FIRE_LEFT);
-  switch (event.actionDown) {
-    case Down::RUN:
-      contral.SetStateContral(State::RUN);
-      break;
-    case Down::JUMP:
-      // A step back before the jump; the controller's next step overwrites it.
-      contral.SetStateContral(State::JUMP);
-      contral.SetVelocityX(-5.0f);
-      break;
-    default:
-      RequestPosture(event.actionDown);
-      break;
-  }
-}
-
-// The lower actions that ask the same of the body whether an event starts or replays.
-void AIEnemy::RequestPosture(Down down) {
-  PlayerContral& contral = *m_contral;
-  switch (down) {
-    case Down::IDLE:
-      contral.SetStateContral(State::IDLE);
-      contral.SetPlayerOrient(Orient::MIDDLE);
-      break;
-    case Down::KNELL:
-      contral.SetStateContral(State::KNEE);
-      contral.SetPlayerOrient(Orient::MIDDLE);
-      break;
-    case Down::SAT:
-      contral.SetStateContral(State::SAT);
-      break;
-    case Down::SATJUMP:
-      contral.SetStateContral(State::SATJUMP);
-      break;
-    default:
-      break;
-  }
-}
+void AIEnemy::Replay(const ObjectEvent& event) { ReplayActions(*m_contral, event); }
 
 void AIEnemy::AimdAtPlayer() {
-  if (!m_contral) return;
-  if (!IsInAttackDistance() || !IsFindPalyer()) {
-    m_contral->SetFireOrient(Orient::MIDDLE);
-    return;
-  }
-  const glm::vec3 d = target->position() - EyeTransform->position();
-  // -1 aims straight down, 0 level, 1 straight up.
-  const float lean = 2.0f * std::atan2(d.y, std::abs(d.x)) / std::numbers::pi_v<float>;
-  m_contral->SetLeanFire(lean);
-  m_contral->SetLean(lean);
-  m_contral->SetFireOrient(d.x > 0.0f ? Orient::FIRE_RIGHT : Orient::FIRE_LEFT);
-}
-
-bool AIEnemy::IsInAttackDistance() const {
-  if (!target || !EyeTransform) {
-    engine::Log::Info("False");
-    return false;
-  }
-  return glm::distance(target->position(), EyeTransform->position()) <= attackDistance;
+  if (m_contral) AimWith(*m_contral, IsInAttackDistance() && IsFindPalyer());
 }
 
 bool AIEnemy::IsFindPalyer() const {

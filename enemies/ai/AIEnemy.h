@@ -30,7 +30,6 @@ class AIEnemy : public AIScript {
 
   // Turns the fire orientation toward the player and bends the aim, or holds fire.
   void AimdAtPlayer();
-  bool IsInAttackDistance() const;
   // A sight ray of 10 units toward the target against "Player" and "Ground": anything hit
   // counts as found, ground in between too.
   bool IsFindPalyer() const;
@@ -49,12 +48,10 @@ class AIEnemy : public AIScript {
 
  private:
   engine::Routine StartUp();
-  void MakeProxy();
   // Hides every gun model and the shield, then takes the gun of `weapon`.
   void EquipWeapon();
   void Dying(float deltaTime);
   // The replay's requests, shared with the side-less PlayAction.
   void Replay(const ObjectEvent& event);
-  void RequestPosture(AIActionDown down);
   bool killReported_ = false;  // this life's kill has been reported
 };

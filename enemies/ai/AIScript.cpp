@@ -2,25 +2,22 @@
 
 #include <cmath>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <utility>
 
 #include "enemies/ai/AISystem.h"
+#include "enemies/ai/LogText.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/World.h"
 
 using State = ContralBase::STATE_CONTRAL;
 
 namespace {
 
-// A number as the log shows it: shortest form, no trailing zeros.
-std::string Text(float value) {
-  std::ostringstream out;
-  out << value;
-  return out.str();
-}
+constexpr const char* kProxyTemplate = "Enemy/Appear";
 
 }  // namespace
 
@@ -38,28 +35,25 @@ glm::vec3 AIScript::EyePosition() const { return EyeTransform ? EyeTransform->po
 
 glm::vec3 AIScript::TargetPosition() const { return target ? target->position() : EyePosition(); }
 
+void AIScript::MakeProxy() {
+  auto prefab = engine::Resources::Load<engine::Prefab>(kProxyTemplate);
+  if (!prefab) {
+    engine::Log::Error(gameObject().name() + ": no proxy template \"" + kProxyTemplate + "\"; it never sleeps");
+    return;
+  }
+  engine::GameObject* proxy = engine::Instantiate(prefab, transform().position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  if (!proxy) return;
+  proxy->transform().SetParent(&transform(), true);
+  AppearGO = proxy;
+}
+
 // Queue 0 wins over queue 1: a running script event that sees queue 0 filled goes back to
 // the head of its queue with the time it has left and is started afresh later. While
 // nothing runs, the script's head is started first and preempted in the next step.
 void AIScript::HandleObjectEvent(float deltaTime) {
   frameTime_ = deltaTime;
-  bool run = currentObjectEvent != nullptr;
-  for (int i = 0; i < kQueueCount; ++i) {
-    if (ActionQueue[i].Empty()) continue;
-    const auto index = static_cast<QueueIdex>(i);
-    if (index >= currentQueueIdex) {
-      if (!currentObjectEvent) currentQueueIdex = index;
-      break;
-    }
-    if (currentObjectEvent) {
-      Queue(currentQueueIdex).Requeue(std::move(*currentObjectEvent));
-      currentObjectEvent.reset();
-      currentQueueIdex = index;
-      run = false;
-      break;
-    }
-  }
-  if (run)
+  TakeOverByPriority(ActionQueue, currentQueueIdex, currentObjectEvent);
+  if (currentObjectEvent)
     RunEvent(deltaTime);
   else
     StartEvent();
@@ -94,7 +88,7 @@ void AIScript::RunEvent(float deltaTime) {
       const float bodyX = transform().position().x;
       const float pointX = event.nextPosition->position().x;
       if (std::abs(bodyX - pointX) < 1.0f) {
-        engine::Log::Info(Text(bodyX) + " " + Text(pointX));
+        engine::Log::Info(LogText(bodyX) + " " + LogText(pointX));
         engine::Log::Info("POSTION");
         currentObjectEvent.reset();
         return;
@@ -152,6 +146,35 @@ float AIScript::GetDistance() const {
   return glm::distance(target->position(), EyeTransform->position());
 }
 
+bool AIScript::IsInAttackDistance() const {
+  if (!target || !EyeTransform) {
+    engine::Log::Info("False");
+    return false;
+  }
+  return glm::distance(target->position(), EyeTransform->position()) <= attackDistance;
+}
+
+void AIScript::RequestPosture(ContralBase& contral, AIActionDown down) {
+  switch (down) {
+    case AIActionDown::IDLE:
+      contral.SetStateContral(State::IDLE);
+      contral.SetPlayerOrient(ContralBase::ORIENT::MIDDLE);
+      break;
+    case AIActionDown::KNELL:
+      contral.SetStateContral(State::KNEE);
+      contral.SetPlayerOrient(ContralBase::ORIENT::MIDDLE);
+      break;
+    case AIActionDown::SAT:
+      contral.SetStateContral(State::SAT);
+      break;
+    case AIActionDown::SATJUMP:
+      contral.SetStateContral(State::SATJUMP);
+      break;
+    default:
+      break;
+  }
+}
+
 ContralBase::ORIENT AIScript::GetOrient() const {
   return TargetPosition().x - transform().position().x > 0.0f ? ContralBase::ORIENT::RIGHT : ContralBase::ORIENT::LEFT;
 }
@@ -171,8 +194,8 @@ const char* AIScript::Name(AIActionDown value) {
 
 void AICondition::Display() const {
   engine::Log::Info(type == CondtionType::TIME ? "TIME" : type == CondtionType::DISTANCE ? "DISTANCE" : "?");
-  engine::Log::Info(Text(lastTime));
-  engine::Log::Info(Text(distance));
+  engine::Log::Info(LogText(lastTime));
+  engine::Log::Info(LogText(distance));
 }
 
 void AIAction::Display() const {

@@ -10,9 +10,11 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/KRV_Queue.h"
+#include "enemies/ai/Aiming.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
@@ -76,6 +78,8 @@ class AIScript : public engine::Component {
   // From the eye to the target; infinite when either is missing, so no distance holds.
   float GetDistance() const;
   ContralBase::ORIENT GetOrient() const;
+  // The target within attackDistance of the eye; false (logged) without either.
+  bool IsInAttackDistance() const;
 
   EnemyState State() const { return state; }
   // Writing the property tells the subclass first.
@@ -107,6 +111,21 @@ class AIScript : public engine::Component {
   engine::Ref<engine::GameObject> AppearGO;
 
  protected:
+  // Aims a body controller at the target: the lean of both aim blends and the fire side
+  // toward it while it is in sight, else the fire orientation holds fire.
+  template <class Contral>
+  void AimWith(Contral& contral, bool inSight) const;
+  // The lower actions that ask the same of every body whether an event starts or replays:
+  // stand or kneel facing nowhere in particular, sit, sit-jump.
+  static void RequestPosture(ContralBase& contral, AIActionDown down);
+  // An event's actions as requests to a body controller. A firing replay asks to fire to the
+  // left; the aiming step of the same frame then sets the real fire orientation. The move
+  // orientation is only set when an event starts, so a runner keeps his side.
+  template <class Contral>
+  static void ReplayActions(Contral& contral, const ObjectEvent& event);
+  // The dormancy proxy of a body that does not fly: made at the body's position as its
+  // child, it lets go of the body in its own start and wakes and sleeps it from then on.
+  void MakeProxy();
   glm::vec3 EyePosition() const;
   glm::vec3 TargetPosition() const;
 
@@ -116,6 +135,29 @@ class AIScript : public engine::Component {
   void Refill();
   float frameTime_ = 0.0f;  // the step's frame time, for the condition countdown
 };
+
+// The priority scan of two event queues, shared by the enemy AI and the partner's copy of
+// it: the first non-empty queue at or after the current index becomes current when nothing
+// runs; a non-empty queue before it takes over from the running event, which goes back to
+// the head of its queue with the time it has left. True when that happened.
+template <class Index, size_t N, class Event>
+bool TakeOverByPriority(std::array<KRV_Queue<Event>, N>& queues, Index& current, std::unique_ptr<Event>& running) {
+  for (size_t i = 0; i < N; ++i) {
+    if (queues[i].Empty()) continue;
+    const auto index = static_cast<Index>(i);
+    if (index >= current) {
+      if (!running) current = index;
+      return false;
+    }
+    if (running) {
+      queues[static_cast<size_t>(current)].Requeue(std::move(*running));
+      running.reset();
+      current = index;
+      return true;
+    }
+  }
+  return false;
+}
 
 // One queued AI action. Built with every field at zero, like the tables expect.
 class ObjectEvent {
@@ -129,6 +171,17 @@ class ObjectEvent {
   EventType type = EventType::TIME;
   std::vector<std::string> changeCondition;
 };
+
+// The reflex event that jumps a body over the ground ahead: queued first, over at its
+// first run.
+inline ObjectEvent JumpReflex() {
+  ObjectEvent jump;
+  jump.actionUp = AIScript::AIActionUp::IDLE;
+  jump.actionDown = AIScript::AIActionDown::JUMP;
+  jump.lastTime = 0.0f;
+  jump.type = ObjectEvent::EventType::TIME;
+  return jump;
+}
 
 // An early end of the running event: the target closer than a distance, or seconds of running.
 class AICondition {
@@ -153,3 +206,35 @@ class AIAction {
   AIScript::AIActionUp actionUp = AIScript::AIActionUp::Fire;
   AIScript::AIActionDown actionDown = AIScript::AIActionDown::RUN;
 };
+
+template <class Contral>
+void AIScript::ReplayActions(Contral& contral, const ObjectEvent& event) {
+  if (event.actionUp == AIActionUp::IDLE) contral.SetFireOrient(ContralBase::ORIENT::LEFT);
+  if (event.actionUp == AIActionUp::Fire) contral.SetFireOrient(ContralBase::ORIENT::FIRE_LEFT);
+  switch (event.actionDown) {
+    case AIActionDown::RUN:
+      contral.SetStateContral(ContralBase::STATE_CONTRAL::RUN);
+      break;
+    case AIActionDown::JUMP:
+      // A step back before the jump; the controller's next step overwrites it.
+      contral.SetStateContral(ContralBase::STATE_CONTRAL::JUMP);
+      contral.SetVelocityX(-5.0f);
+      break;
+    default:
+      RequestPosture(contral, event.actionDown);
+      break;
+  }
+}
+
+template <class Contral>
+void AIScript::AimWith(Contral& contral, bool inSight) const {
+  if (!inSight || !target || !EyeTransform) {
+    contral.SetFireOrient(ContralBase::ORIENT::MIDDLE);
+    return;
+  }
+  const glm::vec3 d = target->position() - EyeTransform->position();
+  const float lean = aiming::LeanToward(d);
+  contral.SetLeanFire(lean);
+  contral.SetLean(lean);
+  contral.SetFireOrient(d.x > 0.0f ? ContralBase::ORIENT::FIRE_RIGHT : ContralBase::ORIENT::FIRE_LEFT);
+}

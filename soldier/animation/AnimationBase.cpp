@@ -1,5 +1,7 @@
 #include "soldier/animation/AnimationBase.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -15,6 +17,12 @@ void AnimationBase::SetStateUp(AnimationState value) {
 
 void AnimationBase::SetStateDown(AnimationState value) {
   if (SetAnimationStateDown(value)) stateDown = value;
+}
+
+void AnimationBase::AttachEventOnce(engine::AnimationClip& clip, const std::string& function, float time) {
+  for (const auto& e : clip.events())
+    if (e.functionName == function && std::abs(e.time - time) < 1e-5f) return;
+  clip.AddEvent(function, time);
 }
 
 void AnimationBase::Run() { engine::Log::Info(gameObject().name() + " run!"); }

@@ -120,6 +120,10 @@ class AnimationBase : public engine::Component {
   AnimationPro getAnimationPro(const std::string& name, AnimationLayer layer, engine::WrapMode mode, uint8_t forceTypes,
                                engine::Transform* mixing, bool isBlend);
 
+  // Clip events live on the shared clip: an event already there (attached by an earlier
+  // model of the same clips) is not added a second time.
+  static void AttachEventOnce(engine::AnimationClip& clip, const std::string& function, float time);
+
   AnimationPro& Entry(AnimationState state) { return m_animationStates[static_cast<size_t>(state)]; }
   const AnimationPro& Entry(AnimationState state) const { return m_animationStates[static_cast<size_t>(state)]; }
   // The clip player on this model object (null when the model has none).

@@ -125,14 +125,6 @@ const std::array<BlendSet, 3> kBlendSets{{
 }};
 const std::array<const char*, 3> kKickClips{"Attack_Foot03", "Attack_Foot03", "Attack_Foot04"};
 
-// Clip events live on the shared clip: an event already there (attached by an earlier
-// model of the same clips) is not added a second time.
-void AttachOnce(engine::AnimationClip& clip, const std::string& function, float time) {
-  for (const auto& e : clip.events())
-    if (e.functionName == function && std::abs(e.time - time) < 1e-5f) return;
-  clip.AddEvent(function, time);
-}
-
 }  // namespace
 
 // ---- waking ----
@@ -189,21 +181,21 @@ void AnimationPlayer::AttachClipEvents() {
     const float length = first->length();
     for (const char* name : {"Jump01_1", "Jump03_1", "Jump04_1"}) {
       if (engine::AnimationClip* c = clipOf(name)) {
-        AttachOnce(*c, "BeginJumpUp", length - 0.05f);
-        AttachOnce(*c, "JumpMidUpAction", length);
+        AttachEventOnce(*c, "BeginJumpUp", length - 0.05f);
+        AttachEventOnce(*c, "JumpMidUpAction", length);
       }
     }
   }
   for (const char* name : {"Jump03_5", "Roll01", "Roll03", "Roll04"}) {
     if (engine::AnimationClip* c = clipOf(name)) {
-      AttachOnce(*c, "BeginDodgeMove", 0.0f);
-      AttachOnce(*c, "DodgeStop", 0.4f);
+      AttachEventOnce(*c, "BeginDodgeMove", 0.0f);
+      AttachEventOnce(*c, "DodgeStop", 0.4f);
     }
   }
   if (Entry(State::KNIFE3).exists()) {
     for (State knife : {State::KNIFE3, State::KNIFE1, State::KNIFE2}) {
       const AnimationPro& e = Entry(knife);
-      if (e.exists() && e.animationState->clip()) AttachOnce(*e.animationState->clip(), "KnifeAction", 0.3f);
+      if (e.exists() && e.animationState->clip()) AttachEventOnce(*e.animationState->clip(), "KnifeAction", 0.3f);
     }
   }
 }

@@ -109,14 +109,7 @@ void PlayerContral::SetState(STATE_CONTRAL stateContral, ORIENT PlayerOrt, ORIEN
           Lower(AnimState::IDLE_DOWN);
           break;
         case State::RUN: {
-          bool forward = true;
-          if (FireOrt == Orient::RIGHT || FireOrt == Orient::MIDDLE || FireOrt == Orient::LEFT) {
-            SetFireOrient(PlayerOrt);
-          } else if (FireOrt == Orient::FIRE_RIGHT) {
-            forward = PlayerOrt == Orient::RIGHT;
-          } else if (FireOrt == Orient::FIRE_LEFT) {
-            forward = PlayerOrt == Orient::LEFT;
-          }
+          const bool forward = IsSameOrient(PlayerOrt, FireOrt);
           Lower(forward ? AnimState::RUN_FORWARD : AnimState::RUN_BACKWARD);
           SetOrient(FireOrient());
           x = (forward ? 1.0f : 0.7f) * Toward(Velocity.x, PlayerOrt);
@@ -258,28 +251,13 @@ void PlayerContral::SetVelocityY(float Y) {
 }
 
 void PlayerContral::SetOrient(ORIENT orient) {
-  float yaw = 0.0f;
-  if (orient == Orient::RIGHT || orient == Orient::FIRE_RIGHT) {
-    yaw = RightOrient;
-  } else if (orient == Orient::LEFT || orient == Orient::FIRE_LEFT) {
-    yaw = LeftOrient;
-  } else {
-    return;
-  }
-  glm::vec3 euler = transform().eulerAngles();
-  euler.y = yaw;
-  transform().SetEulerAngles(euler);
+  if (orient == Orient::RIGHT || orient == Orient::FIRE_RIGHT)
+    FaceYaw(RightOrient);
+  else if (orient == Orient::LEFT || orient == Orient::FIRE_LEFT)
+    FaceYaw(LeftOrient);
 }
 
-ContralBase::ORIENT PlayerContral::GetOrient() const {
-  float yaw = std::fmod(transform().eulerAngles().y, 360.0f);
-  if (yaw < 0.0f) yaw += 360.0f;
-  // A facing written as 90 may read back a hair below it; round off float noise only.
-  const int degrees = static_cast<int>(yaw + 1e-3f);
-  if (degrees == 90) return Orient::RIGHT;
-  if (degrees == 270) return Orient::LEFT;
-  return Orient::NOTHING;
-}
+ContralBase::ORIENT PlayerContral::GetOrient() const { return FacingOrient(); }
 
 void PlayerContral::JumpDownAnimation() {
   if (CurrentState == State::DEAD1 || CurrentState == State::DEAD2 || CurrentState == State::DEAD3 ||
@@ -359,22 +337,6 @@ float PlayerContral::JumpUp(STATE_CONTRAL jumpState, ORIENT PlayerOrt) const {
 }
 
 float PlayerContral::DodgeMove() const { return TowardFacing(DodgeVelocity.x); }
-
-bool PlayerContral::IsSameOrient(ORIENT PlayerOrt, ORIENT FireOrt) {
-  switch (FireOrt) {
-    case Orient::RIGHT:
-    case Orient::MIDDLE:
-    case Orient::LEFT:
-      SetFireOrient(PlayerOrt);
-      return true;
-    case Orient::FIRE_RIGHT:
-      return PlayerOrt == Orient::RIGHT;
-    case Orient::FIRE_LEFT:
-      return PlayerOrt == Orient::LEFT;
-    default:
-      return true;
-  }
-}
 
 void PlayerContral::Reflect(engine::TypeInfo<PlayerContral>& t) {
   t.Base<ContralBase>()

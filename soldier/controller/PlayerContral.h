@@ -56,7 +56,6 @@ class PlayerContral : public ContralBase {
   bool JumpRay() const;
   float JumpUp(STATE_CONTRAL jumpState, ORIENT PlayerOrt) const;
   float DodgeMove() const;
-  bool IsSameOrient(ORIENT PlayerOrt, ORIENT FireOrt);
 
   static void Reflect(engine::TypeInfo<PlayerContral>& t);
 

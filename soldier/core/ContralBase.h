@@ -53,10 +53,25 @@ class ContralBase : public engine::Component {
     if (_fireOrient != ORIENT::RELOAD) _fireOrient = value;
   }
 
+  // The run rule shared by the soldier and the robot: while not firing the fire
+  // orientation follows the move orientation (true); while firing, true when the body
+  // runs the way it fires; other values count as the same way.
+  bool IsSameOrient(ORIENT PlayerOrt, ORIENT FireOrt);
+
   static void Reflect(engine::TypeInfo<ContralBase>& t);
+
+  // Facing is the rotation about the vertical axis only: 90 degrees faces right (+x), 270 left.
+  static constexpr float kRightYaw = 90.0f;
+  static constexpr float kLeftYaw = 270.0f;
 
   STATE_CONTRAL _stateContral = STATE_CONTRAL::IDLE;
   STATE_CONTRAL CurrentState = STATE_CONTRAL::IDLE;
   ORIENT _playerOrient = ORIENT::NOTHING;
   ORIENT _fireOrient = ORIENT::NOTHING;
+
+ protected:
+  // Turns the body to the yaw, keeping the other two angles.
+  void FaceYaw(float yaw);
+  // RIGHT at yaw 90, LEFT at 270, else NOTHING.
+  ORIENT FacingOrient() const;
 };

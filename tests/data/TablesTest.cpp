@@ -46,7 +46,7 @@ TEST(Tables, EveryContentTableReadsWithItsRows) {
   EXPECT_EQ(Rows(DesignerData::Read<DesignerData::MedalData>("Designer_ Medal")), 20u);
   EXPECT_EQ(Rows(DesignerData::Read<DesignerData::BuildingGroupData>("BuildingGroupData")), 42u);
   EXPECT_EQ(Rows(NumericalData::Read<DesignerData::BossAttack>("Designer_ BossAttack")), 16u);
-  EXPECT_EQ(Rows(ManAIListReader::Read()), 18u);
+  EXPECT_EQ(Rows(ManAIListReader::Read()), 19u);
   EXPECT_EQ(Rows(EnemyAIDataReader::Read()), 10u);
   EXPECT_EQ(Rows(MissionDataReader::Read()), 12u);
   EXPECT_EQ(Rows(MissionEnemyDataReader::Read()), 4u);
