@@ -6,7 +6,6 @@
 #include "data/DataCenter.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -135,7 +134,9 @@ void UIMissionConfirm::FitWeaponModel(const std::string& weapon) {
       engine::Log::Error("MissionConfirm: no gun model \"" + path + "\" for " + weapon);
     }
   }
-  DisableRenderers<engine::ParticleSystem>(gun);
+  // Every renderer, not only particles: the template gun's muzzle flash is a mesh, which the
+  // controller's gun switch would otherwise show with the gun object.
+  DisableRenderers<engine::Renderer>(gun);
 }
 
 void UIMissionConfirm::UpdateLvBar(int index) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "soldier/weapons/GunModel.h"
 #include "tests/screens/briefing/BriefingFixture.h"
@@ -101,8 +100,11 @@ TEST_F(CharacterPanel, ThePreviewModelStandsOnTheStageWithTheCharactersFirstWeap
   ASSERT_FALSE(player.GUNObject.empty());
   ASSERT_TRUE(player.GUNObject[0]);
   engine::GameObject& gun = *player.GUNObject[0];
-  for (auto* r : gun.GetComponentsInChildren<engine::SkinnedMeshRenderer>(true)) EXPECT_FALSE(r->enabled());
-  for (auto* p : gun.GetComponentsInChildren<engine::ParticleSystem>(true)) EXPECT_FALSE(p->enabled());
+  // Nothing below the gun object draws: neither the template's gun nor its muzzle flash,
+  // which the controller switched on with the gun object.
+  ASSERT_TRUE(gun.transform().Find("Gun/Muzzle/Flash")->gameObject().activeInHierarchy());
+  for (auto* r : gun.GetComponentsInChildren<engine::Renderer>(true))
+    EXPECT_FALSE(r->enabled()) << r->gameObject().name();
   engine::Transform* fitted = nullptr;
   for (engine::Transform* t : gun.transform().parent()->children())
     if (t->gameObject().name().find("Gun_SubmachineGun0") != std::string::npos) fitted = t;
