@@ -1,6 +1,8 @@
 #include "screens/Register.h"
 
 #include "engine/scene/Registry.h"
+#include "screens/bank/UIIAP.h"
+#include "screens/bank/UtilUIIAP.h"
 #include "screens/briefing/UIMissionConfirm.h"
 #include "screens/briefing/UtilEquipments.h"
 #include "screens/briefing/UtilLevelPlayer.h"
@@ -39,6 +41,8 @@ void RegisterScreensTypes(engine::Registry& registry) {
   registry.Register<UILoading>("UILoading");
   registry.Register<UIOptions>("UIOptions");
   registry.Register<UICreditsAndHelp>("UICreditsAndHelp");
+  registry.Register<UIIAP>("UIIAP");
+  registry.Register<UtilUIIAP>("UtilUIIAP");
 
   registry.Register<UIMissionConfirm>("UIMissionConfirm");
   registry.Register<UtilEquipments>("UtilEquipments");

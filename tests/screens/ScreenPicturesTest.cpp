@@ -73,7 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
              1.0f,
              {"VUIControl/Name/CharactorUIShowImage", "VUIControl/Name/NameText", "VUIControl/Go",
               "VUIControl/CharacterDetails/Content/Content/SpeedBar/Bar/BarMiddle",
-              "VUIControl/EquipmentWindow/Equipments/SubmachineGun/Content/Icon"}}),
+              "VUIControl/EquipmentWindow/Equipments/SubmachineGun/Content/Icon"}},
+        Shot{"IAP",
+             0.4f,
+             {"VUIControl/Crystal/Crystal01/Buy", "VUIControl/Crystal/Crystal08/Icon",
+              "VUIControl/Crystal/Crystal05/Amount", "VUIControl/Crystal/GoToCoin", "VUIControl/Back"}}),
     [](const ::testing::TestParamInfo<Shot>& shot) { return std::string(shot.param.scene); });
 
 }  // namespace
