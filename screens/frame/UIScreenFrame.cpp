@@ -1,6 +1,7 @@
 #include "screens/frame/UIScreenFrame.h"
 
 #include <optional>
+#include <utility>
 
 #include "audio/VAudioController.h"
 #include "data/DataCenter.h"
@@ -58,16 +59,21 @@ void UIScreenFrame::FadeIn() {
   if (VUIFade* fade = Fade()) fade->FadeIn();
 }
 
-void UIScreenFrame::StartMenuMusic() {
+VAudioController* UIScreenFrame::MakeMenuAudioIfMissing(const char* objectName) {
   DataState& state = DataCenter::State();
   if (!state.audio) {
-    engine::GameObject* go = engine::GameObject::Create("AudioController");
+    engine::GameObject* go = engine::GameObject::Create(objectName);
     go->AddComponent<VAudioController>();
     state.audio = go;
     // The recorded music played on the object that is gone; nothing plays on the new one.
     state.bgmName.clear();
   }
-  VAudioController* audio = state.audio->GetComponent<VAudioController>();
+  return state.audio->GetComponent<VAudioController>();
+}
+
+void UIScreenFrame::StartMenuMusic() {
+  DataState& state = DataCenter::State();
+  VAudioController* audio = MakeMenuAudioIfMissing("AudioController");
   if (!audio || state.bgmName == kMenuMusic) return;
   audio->PlayAudio(kMenuMusic);
   state.bgmName = kMenuMusic;
@@ -124,18 +130,26 @@ const std::string& UIScreenFrame::NameOf(const VUIControl* control) {
   return control ? control->name() : none;
 }
 
-namespace {
-
-void PlayClip(engine::GameObject* strip, const char* clip) {
-  if (!strip) return;
-  if (auto* anim = strip->GetComponent<engine::Animation>()) anim->Play(clip);
+void UIScreenFrame::PlayClip(engine::GameObject* object, const char* clip) {
+  if (!object) return;
+  if (auto* anim = object->GetComponent<engine::Animation>()) anim->Play(clip);
 }
+
+namespace {
 
 UtilUIUpdateAttribute* TopBarOf(engine::GameObject* attribute) {
   return attribute ? attribute->GetComponent<UtilUIUpdateAttribute>() : nullptr;
 }
 
 }  // namespace
+
+const char* UIScreenFrame::TopBarScene(const std::string& item) {
+  static constexpr std::pair<const char*, const char*> kItems[] = {
+      {"Base", "Base"}, {"Dailies", "Medals"}, {"Shop", "Shop"}, {"Options", "Options"}, {"VMarket", "IAP"}};
+  for (const auto& [name, scene] : kItems)
+    if (item == name) return scene;
+  return nullptr;
+}
 
 void UIScreenFrame::ShowAttribute(TopBarSounds sounds) {
   PlayClip(FindUI("VUIControl/Attribute/StatusBar"), "StatusBarAnim");

@@ -58,6 +58,9 @@ class UIScreenFrame : public engine::Component, public VUIHandler {
   // Makes a menu audio object when there is none and starts the menu music on it when the
   // recorded music is another; the level music of the chosen level stops.
   static void StartMenuMusic();
+  // Makes the menu audio object, named `objectName`, when there is none (or it went with an
+  // earlier scene); its controller.
+  static VAudioController* MakeMenuAudioIfMissing(const char* objectName);
 
   // Leaving the screen. Both return false, and do nothing, when `scene` is not a scene of the
   // build (logged): the screen stays usable and nothing is pushed or slotted.
@@ -77,11 +80,16 @@ class UIScreenFrame : public engine::Component, public VUIHandler {
   // bar's mask shows or hides, the screen's sound plays and `blockObj` (the screen's
   // UIBlockObj) shields the screen below. True when the event was the button's.
   bool HandleTopBarMenu(VUIControl* control, int32_t eventType, engine::GameObject* blockObj, TopBarSounds sounds);
+  // The scene a top bar menu item opens ("Dailies" the medals, "VMarket" the bank) for the
+  // items that come back to the screen they were opened from; null for any other name.
+  static const char* TopBarScene(const std::string& item);
   void ShowAttribute(TopBarSounds sounds);
   void HideAttribute(TopBarSounds sounds);
 
   // The control's object name, "" without a control.
   static const std::string& NameOf(const VUIControl* control);
+  // Plays the clip on the object's clip player; nothing without the object or its player.
+  static void PlayClip(engine::GameObject* object, const char* clip);
 
  private:
   // The fade to leave by; null, logged, when the scene has none.
