@@ -17,6 +17,8 @@
 #include "screens/opening/UIStudio.h"
 #include "screens/options/UICreditsAndHelp.h"
 #include "screens/options/UIOptions.h"
+#include "screens/results/UIMissionEnd.h"
+#include "screens/results/UIScore.h"
 
 void RegisterScreensTypes(engine::Registry& registry) {
   registry.Register<UtilUIUpdateAttribute>("UtilUIUpdateAttribute");
@@ -26,6 +28,8 @@ void RegisterScreensTypes(engine::Registry& registry) {
   registry.Register<UILoading>("UILoading");
   registry.Register<UIOptions>("UIOptions");
   registry.Register<UICreditsAndHelp>("UICreditsAndHelp");
+  registry.Register<UIMissionEnd>("UIMissionEnd");
+  registry.Register<UIScore>("UIScore");
 
   using PromptMode = UtilUILevelPrompt::Mode;
   registry.Enum<PromptMode>(
