@@ -9,7 +9,7 @@
 #include "engine/core/Random.h"
 #include "screens/frame/ScreenTools.h"
 #include "screens/frame/UtilUIUpdateAttribute.h"
-#include "screens/results/CharacterBarsFill.h"
+#include "screens/briefing/CharacterBars.h"
 #include "screens/results/CharacterModel.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "screens/results/CharacterBarsFill.h"
+#include "screens/briefing/CharacterBars.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
@@ -22,6 +22,10 @@ VUIRect* ClipOf(engine::GameObject& bar) {
   return rect;
 }
 
+void Show(engine::GameObject& bar, const char* path, bool show) {
+  if (engine::GameObject* part = Part(bar, path)) SetActiveRecursively(*part, show);
+}
+
 }  // namespace
 
 float FullWidth(engine::GameObject& bar) {
@@ -29,15 +33,16 @@ float FullWidth(engine::GameObject& bar) {
   return clip ? -2.0f * clip->rect.x : 0.0f;
 }
 
-void SetWidth(engine::GameObject& bar, float width, float rightCapFrom) {
+void SetWidth(engine::GameObject& bar, float width, float rightCapFrom, bool clipOff) {
   VUIRect* clip = ClipOf(bar);
   if (!clip) return;
   clip->rect.width = width;
   clip->UpdateRect();
+  if (clipOff) SetActiveRecursively(clip->gameObject(), false);
   if (engine::GameObject* body = Part(bar, "Bar/BarMiddle"))
     if (auto* sprite = body->GetComponent<VUIMeshSprite>()) sprite->UpdateMesh();
-  if (engine::GameObject* left = Part(bar, "Bar/BarLeft")) SetActiveRecursively(*left, width != 0.0f);
-  if (engine::GameObject* right = Part(bar, "Bar/BarRight")) SetActiveRecursively(*right, width >= rightCapFrom);
+  Show(bar, "Bar/BarLeft", width != 0.0f);
+  Show(bar, "Bar/BarRight", rightCapFrom != kNoRightCap && width >= rightCapFrom);
 }
 
 }  // namespace character_bars
