@@ -12,6 +12,8 @@
 #include "screens/hud/UtilUILevelSkill.h"
 #include "screens/hud/UtilUILevelWeaponsChange.h"
 #include "screens/hud/UtilUIMissionProcess.h"
+#include "screens/medals/UIMedals.h"
+#include "screens/medals/UtilMedalPrompt.h"
 #include "screens/opening/UIEntry.h"
 #include "screens/opening/UILoading.h"
 #include "screens/opening/UIStudio.h"
@@ -19,6 +21,12 @@
 #include "screens/options/UIOptions.h"
 #include "screens/results/UIMissionEnd.h"
 #include "screens/results/UIScore.h"
+#include "screens/shop/UIShop.h"
+#include "screens/shop/UIWeaponGrade.h"
+#include "screens/shop/UIWeaponGradePanel.h"
+#include "screens/shop/UtilUIScrollObject.h"
+#include "screens/shop/UtilUIShopCharacters.h"
+#include "screens/shop/UtilUIShopList.h"
 
 void RegisterScreensTypes(engine::Registry& registry) {
   registry.Register<UtilUIUpdateAttribute>("UtilUIUpdateAttribute");
@@ -30,6 +38,20 @@ void RegisterScreensTypes(engine::Registry& registry) {
   registry.Register<UICreditsAndHelp>("UICreditsAndHelp");
   registry.Register<UIMissionEnd>("UIMissionEnd");
   registry.Register<UIScore>("UIScore");
+
+  registry.Register<UIShop>("UIShop");
+  registry.Register<UIWeaponGradePanel>("UIWeaponGradePanel");
+  registry.Register<UIWeaponGrade>("UIWeaponGrade");
+  registry.Register<UtilUIShopList>("UtilUIShopList");
+  registry.Register<UtilUIShopSkill>("UtilUIShopSkill");
+  registry.Register<UtilUIShopSkills>("UtilUIShopSkills");
+  registry.Register<UtilUIShopArmors>("UtilUIShopArmors");
+  registry.Register<UtilUIShopColdWeapons>("UtilUIShopColdWeapons");
+  registry.Register<UtilUIShopItems>("UtilUIShopItems");
+  registry.Register<UtilUIShopCharacters>("UtilUIShopCharacters");
+  registry.Register<UtilUIScrollObject>("UtilUIScrollObject");
+  registry.Register<UtilMedalPrompt>("UtilMedalPrompt");
+  registry.Register<UIMedals>("UIMedals");
 
   using PromptMode = UtilUILevelPrompt::Mode;
   registry.Enum<PromptMode>(
