@@ -1,6 +1,8 @@
 #include "screens/Register.h"
 
 #include "engine/scene/Registry.h"
+#include "screens/bank/UIIAP.h"
+#include "screens/bank/UtilUIIAP.h"
 #include "screens/frame/UtilUISlider.h"
 #include "screens/frame/UtilUIUpdateAttribute.h"
 #include "screens/hud/UIEndBroad.h"
@@ -36,6 +38,8 @@ void RegisterScreensTypes(engine::Registry& registry) {
   registry.Register<UILoading>("UILoading");
   registry.Register<UIOptions>("UIOptions");
   registry.Register<UICreditsAndHelp>("UICreditsAndHelp");
+  registry.Register<UIIAP>("UIIAP");
+  registry.Register<UtilUIIAP>("UtilUIIAP");
   registry.Register<UIMissionEnd>("UIMissionEnd");
   registry.Register<UIScore>("UIScore");
 

@@ -67,7 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
               "VUIControl/PanelCharactor1/ClassifyType/CategorySkills", "VUIControl/CharactorsNavbar/Tab1"}},
         Shot{"Medals",
              0.4f,
-             {"VUIControl/Medals/ScrollObject/1/IconGray", "VUIControl/MedalShowWindow/IconGray", "VUIControl/Back"}}),
+             {"VUIControl/Medals/ScrollObject/1/IconGray", "VUIControl/MedalShowWindow/IconGray", "VUIControl/Back"}},
+        Shot{"IAP",
+             0.4f,
+             {"VUIControl/Crystal/Crystal01/Buy", "VUIControl/Crystal/Crystal08/Icon",
+              "VUIControl/Crystal/Crystal05/Amount", "VUIControl/Crystal/GoToCoin", "VUIControl/Back"}}),
     [](const ::testing::TestParamInfo<Shot>& shot) { return std::string(shot.param.scene); });
 
 }  // namespace
