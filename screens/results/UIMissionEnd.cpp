@@ -7,9 +7,9 @@
 #include "data/DataCenter.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "screens/briefing/CharacterBars.h"
 #include "screens/frame/ScreenTools.h"
 #include "screens/frame/UtilUIUpdateAttribute.h"
-#include "screens/briefing/CharacterBars.h"
 #include "screens/results/CharacterModel.h"
 
 namespace {
