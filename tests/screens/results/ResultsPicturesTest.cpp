@@ -14,7 +14,10 @@ using screens_test::ScreenTest;
 
 class ResultsPictures : public ScreenTest {
  protected:
-  ResultsPictures() : ScreenTest(screens_test::DesktopWindow(engine::GraphicsMode::Offscreen)) {}
+  // Software drawing makes every frame dear: long frames, so the fade and the slides take a few.
+  ResultsPictures() : ScreenTest(screens_test::DesktopWindow(engine::GraphicsMode::Offscreen)) {
+    w->SetFixedDeltaTime(0.1);
+  }
 
   // How much of the picture around the preview the model makes: the screen drawn with and
   // without it.
