@@ -271,6 +271,36 @@ TEST_F(MissionEnd, HitPointAndSpeedBarsAreSharesOfTheirFullValues) {
   EXPECT_FALSE(Shown(std::string(kBars) + "SpeedBar/Bar/BarRight"));
 }
 
+TEST_F(MissionEnd, AMissingRecordOrRowIsLoggedAndTheCollectedMoneyStillPaid) {
+  struct Case {
+    const char* what;
+    int character, level;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"no reward for the character's level", 2, 999, "No mission reward for character level 999"},
+      {"no record of the character who played", 7, 1, "No record of character 7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FreshStart();
+    level->pass = true;
+    DataCenter::State().SetCurrentCharactor(c.character);
+    Character().lv = c.level;
+    DataCenter::Save().SetMoney(1000);
+    Run().Exp = 40;
+    Run().Money = 480;
+    engine::LogCapture log;
+    OpenResults();
+    EXPECT_EQ(screens_test::LinesContaining(log, c.logged), 1);
+    EXPECT_EQ(Result("ExpText"), "40");
+    EXPECT_EQ(Result("MoneyText"), "480");
+    EXPECT_EQ(DataCenter::Save().GetMoney(), 1480);
+    Click("VUIControl/Map");  // the screen still leads on
+    EXPECT_EQ(VUIFade().fadeOutScene, "WorldMap");
+  }
+}
+
 TEST_F(MissionEnd, TheResultsAreSaved) {
   level->pass = true;
   Reward(100, 500);
