@@ -69,6 +69,12 @@ class ScreenTest : public ::testing::Test {
       if (std::find(list.begin(), list.end(), n) == list.end()) list.push_back(n);
     w->SetBuildList(std::move(list));
   }
+  // Takes scenes out of this world's build list, to stand for a target the build lacks.
+  void RemoveFromBuildList(const std::vector<std::string>& names) {
+    std::vector<std::string> list = w->buildList();
+    for (const std::string& n : names) list.erase(std::remove(list.begin(), list.end(), n), list.end());
+    w->SetBuildList(std::move(list));
+  }
 
   // Runs the screen's start and lets its fade-in end, so touches reach the controls.
   void Open() {
