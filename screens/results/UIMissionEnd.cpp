@@ -8,9 +8,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "screens/briefing/CharacterBars.h"
+#include "screens/briefing/CharacterModel.h"
 #include "screens/frame/ScreenTools.h"
 #include "screens/frame/UtilUIUpdateAttribute.h"
-#include "screens/results/CharacterModel.h"
 
 namespace {
 

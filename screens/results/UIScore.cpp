@@ -6,8 +6,8 @@
 #include "audio/VAudioController.h"
 #include "data/DataCenter.h"
 #include "engine/core/Log.h"
+#include "screens/briefing/CharacterModel.h"
 #include "screens/frame/UtilUIUpdateAttribute.h"
-#include "screens/results/CharacterModel.h"
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include "data/LevelInfo.h"
 #include "data/tables/FileUtil.h"
 #include "engine/core/Random.h"
+#include "engine/render/Renderer.h"
+#include "screens/results/UIMissionEnd.h"
 #include "tests/screens/ScreenFixture.h"
 #include "ui_toolkit/sprites/VUIRect.h"
 #include "ui_toolkit/text/VUILabel.h"
@@ -299,6 +301,22 @@ TEST_F(MissionEnd, AMissingRecordOrRowIsLoggedAndTheCollectedMoneyStillPaid) {
     Click("VUIControl/Map");  // the screen still leads on
     EXPECT_EQ(VUIFade().fadeOutScene, "WorldMap");
   }
+}
+
+TEST_F(MissionEnd, ThePreviewSoldierStandsWithHisGunButNoMuzzleFlash) {
+  OpenResults();
+  PlayerContral* player = engine::FindObjectOfType<UIMissionEnd>()->m_player.get();
+  ASSERT_NE(player, nullptr);
+  engine::GameObject& gun = *player->GUNObject.at(0);
+  ASSERT_TRUE(gun.activeInHierarchy());
+  engine::Transform* flash = gun.transform().Find("Gun/Muzzle/Flash");
+  ASSERT_NE(flash, nullptr);
+  for (auto* r : flash->gameObject().GetComponentsInChildren<engine::Renderer>(true))
+    EXPECT_FALSE(r->enabled()) << r->gameObject().name();
+  // The gun itself still draws.
+  int drawn = 0;
+  for (auto* r : gun.GetComponentsInChildren<engine::Renderer>(false)) drawn += r->enabled() ? 1 : 0;
+  EXPECT_GT(drawn, 0);
 }
 
 TEST_F(MissionEnd, TheResultsAreSaved) {

@@ -1,11 +1,13 @@
-#include "screens/results/CharacterModel.h"
+#include "screens/briefing/CharacterModel.h"
 
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "soldier/weapons/GunModel.h"
 
 namespace character_model {
 
@@ -32,6 +34,11 @@ PlayerContral* Create(const std::vector<std::shared_ptr<engine::Prefab>>& templa
         static_cast<int>(body->constraints()) & ~static_cast<int>(engine::RigidbodyConstraints::FreezeRotation)));
   }
   contral->RightOrient = kFacing;
+  // The controller's gun switch turns a gun object on with all below it, the muzzle flash
+  // (a mesh) included; a model that only stands never fires, so no flash of it draws.
+  for (const auto& gun : contral->GUNObject)
+    if (engine::Transform* flash = gun ? gun->transform().Find("Gun/Muzzle/Flash") : nullptr)
+      DisableRenderers<engine::Renderer>(flash->gameObject());
   return contral;
 }
 

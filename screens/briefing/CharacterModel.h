@@ -1,6 +1,7 @@
 #pragma once
-// The character a results or statistics screen shows: a copy of his template standing idle on
-// the screen's preview stage, without gravity, turned three-quarters towards the viewer.
+// The character a preview stage shows (the briefing, the results, the statistics): a copy of
+// his template standing idle on the screen's stage, without gravity, turned three-quarters
+// towards the viewer.
 #include <memory>
 #include <vector>
 
