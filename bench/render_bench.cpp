@@ -1,7 +1,12 @@
 // Frames per second of the offscreen renderer on a scene like a busy run: a perspective
-// camera over 100 lit meshes and an orthographic UI camera over 2,000 sprite quads.
+// camera over 100 lit meshes and an orthographic UI camera over 2,000 sprite quads; and the
+// cost of the full-screen pause blur.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
+#include "app/RegisterAll.h"
+#include "effects/image/BlurEffect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -32,16 +37,22 @@ std::shared_ptr<engine::Mesh> GridMesh() {
   return m;
 }
 
-void BM_RenderOffscreen2000Quads100Meshes(benchmark::State& state) {
+// A 960 x 640 offscreen world, or null with the benchmark skipped.
+std::unique_ptr<engine::testing::TestWorld> OffscreenWorld(benchmark::State& state) {
   engine::testing::TestWorldOptions o;
   o.graphics = engine::GraphicsMode::Offscreen;
   o.screenWidth = 960;
   o.screenHeight = 640;
-  engine::testing::TestWorld w(o);
-  if (!w->GetSystem<engine::RenderSystem>()->hasDevice()) {
-    state.SkipWithError("no offscreen GL context");
-    return;
-  }
+  auto w = std::make_unique<engine::testing::TestWorld>(o);
+  if ((*w)->GetSystem<engine::RenderSystem>()->hasDevice()) return w;
+  state.SkipWithError("no offscreen GL context");
+  return nullptr;
+}
+
+void BM_RenderOffscreen2000Quads100Meshes(benchmark::State& state) {
+  auto world = OffscreenWorld(state);
+  if (!world) return;
+  engine::testing::TestWorld& w = *world;
   auto* main = w.Create("Main Camera")->AddComponent<engine::Camera>();
   main->transform().SetPosition({0, 2, -20});
   main->cullingMask = ~(1 << engine::LayerMask::UI);
@@ -76,5 +87,28 @@ void BM_RenderOffscreen2000Quads100Meshes(benchmark::State& state) {
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RenderOffscreen2000Quads100Meshes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One frame of a camera over a few coloured quads with the pause blur off (argument 0) and on (1).
+void BM_FrameWithPauseBlur(benchmark::State& state) {
+  RegisterAllTypes();
+  auto world = OffscreenWorld(state);
+  if (!world) return;
+  engine::testing::TestWorld& w = *world;
+  auto* camera = w.Create("Main Camera")->AddComponent<engine::Camera>();
+  camera->transform().SetPosition({0, 0, -10});
+  for (int i = 0; i < 12; ++i) {
+    auto* quad = w.Create("Quad");
+    quad->transform().SetPosition({static_cast<float>(i % 4) * 3 - 4.5f, static_cast<float>(i / 4) * 2.5f - 2.5f, 0});
+    quad->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Mesh::Quad(2, 2));
+    auto m = std::make_shared<engine::Material>("Velmora/Unlit");
+    m->SetColor(engine::Color(static_cast<float>(i % 3) / 2, static_cast<float>(i % 4) / 3, 1, 1));
+    quad->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(m);
+  }
+  camera->gameObject().AddComponent<BlurEffect>()->SetEnabled(state.range(0) != 0);
+  w.Step();  // uploads, shader compile
+  for (auto _ : state) w.Step();
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FrameWithPauseBlur)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

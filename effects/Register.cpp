@@ -13,6 +13,7 @@
 #include "effects/feeders/SetRenderTexture.h"
 #include "effects/feeders/SetRenderTextureToVUIMeshSprite.h"
 #include "effects/image/BlendGodRay.h"
+#include "effects/image/BlurEffect.h"
 #include "effects/image/ExploreEffect.h"
 #include "effects/image/GodrayEffect.h"
 #include "effects/image/ImageEffectBase.h"
@@ -58,6 +59,7 @@ void RegisterEffectsTypes(engine::Registry& registry) {
   registry.Register<GodrayEffect>("GodrayEffect");
   registry.Register<BlendGodRay>("BlendGodRay");
   registry.Register<RGBAImageEffect>("RGBAImageEffect");
+  registry.Register<BlurEffect>("BlurEffect");
 
   registry.Register<SaveAsPNG>("SaveAsPNG");
   registry.Register<ShowTexture>("ShowTexture");

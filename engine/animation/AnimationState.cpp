@@ -63,6 +63,9 @@ void AnimationState::Halt() {
 }
 
 void AnimationState::FadeTo(float target, float seconds, bool stopWhenFaded) {
+  // A cross-fade asked for again every frame keeps the fade already under way; restarting it
+  // would only ever cover a share of the way, so the weight would never arrive.
+  if (fade_.active && fade_.target == target && fade_.stopWhenFaded == stopWhenFaded) return;
   fade_.active = true;
   fade_.target = target;
   fade_.remaining = seconds;

@@ -9,6 +9,7 @@ struct Log::State {
   std::recursive_mutex mutex;
   std::vector<std::pair<int, Listener>> listeners;
   MessageCallback callback;
+  int callbackToken = 0;
   int nextId = 1;
   LogLevel consoleLevel = LogLevel::Info;
   bool consoleEnabled = true;
@@ -34,7 +35,8 @@ void Log::Write(LogLevel level, std::string_view text) {
   // Copy so that a listener may add or remove listeners while being called.
   auto listeners = s.listeners;
   for (auto& [id, fn] : listeners) fn(line);
-  if (s.callback) s.callback(level, line.text);
+  // A copy too: the callback's owner may clear the slot while it is being called.
+  if (MessageCallback callback = s.callback) callback(level, line.text);
 }
 
 int Log::AddListener(Listener listener) {
@@ -51,10 +53,20 @@ void Log::RemoveListener(int id) {
   std::erase_if(s.listeners, [id](const auto& p) { return p.first == id; });
 }
 
-void Log::SetMessageCallback(MessageCallback callback) {
+int Log::SetMessageCallback(MessageCallback callback) {
   State& s = state();
   std::lock_guard lock(s.mutex);
   s.callback = std::move(callback);
+  s.callbackToken = s.nextId++;
+  return s.callbackToken;
+}
+
+void Log::ClearMessageCallback(int token) {
+  State& s = state();
+  std::lock_guard lock(s.mutex);
+  if (token != s.callbackToken) return;
+  s.callback = nullptr;
+  s.callbackToken = 0;
 }
 
 void Log::SetConsoleLevel(LogLevel level) { state().consoleLevel = level; }

@@ -30,8 +30,12 @@ class Log {
   static int AddListener(Listener listener);
   static void RemoveListener(int id);
 
-  // The single "log message" slot; setting a new callback replaces the old one.
-  static void SetMessageCallback(MessageCallback callback);
+  // The single "log message" slot; setting a new callback replaces the old one. Returns a
+  // token for ClearMessageCallback.
+  static int SetMessageCallback(MessageCallback callback);
+  // Empties the slot when the callback of that token is still the one installed, so an owner
+  // going away never removes a newer owner's callback.
+  static void ClearMessageCallback(int token);
 
   // Lines below this level are not printed to stderr (listeners still get them).
   static void SetConsoleLevel(LogLevel level);

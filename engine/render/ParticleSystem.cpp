@@ -8,7 +8,12 @@ namespace engine {
 void ParticleSystem::Awake() {
   // Its own random stream: effects must not shift the game's seeded sequence.
   rng_.seed(static_cast<unsigned>(GetInstanceID() * 2654435761u + 1u));
-  if (playOnAwake) Play();
+}
+
+void ParticleSystem::OnEnable() {
+  if (!playOnAwake) return;
+  Clear();
+  Play();
 }
 
 void ParticleSystem::Play() {

@@ -13,7 +13,7 @@ class ParticleSystem : public Renderer {
  public:
   float duration = 5.0f;
   bool loop = true;
-  bool playOnAwake = true;
+  bool playOnAwake = true;  // plays whenever the object is switched on
   float startLifetime = 1.0f;
   float startSpeed = 5.0f;
   float startSize = 1.0f;
@@ -45,6 +45,8 @@ class ParticleSystem : public Renderer {
   void Simulate(float dt);
 
   void Awake() override;
+  // A pooled effect switched on again plays again from the start.
+  void OnEnable() override;
   void Update() override;
   const Mesh* drawMesh() const override { return particles_.empty() ? nullptr : &mesh_; }
   void PrepareForCamera(const Camera& camera) override;

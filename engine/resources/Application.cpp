@@ -115,6 +115,9 @@ void Application::Quit() { A().quitRequested = true; }
 bool Application::isFocused() { return A().focused; }
 const std::vector<std::string>& Application::openedUrls() { return A().openedUrls; }
 
+bool Cursor::locked() { return A().cursorLocked; }
+void Cursor::SetLocked(bool locked) { A().cursorLocked = locked; }
+
 int Screen::width() { return A().screenWidth; }
 int Screen::height() { return A().screenHeight; }
 float Screen::dpi() { return A().dpi; }

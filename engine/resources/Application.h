@@ -81,6 +81,7 @@ class ApplicationState {
   int screenWidth = 960;
   int screenHeight = 640;
   float dpi = 160.0f;
+  bool cursorLocked = false;  // applied by the window layer; only recorded headless
 };
 
 class Application {
@@ -112,6 +113,14 @@ class Screen {
   static float dpi();
   // Changes the virtual screen (headless) or records the window's new size.
   static void SetResolution(int width, int height);
+};
+
+// The mouse cursor of windowed runs. Locked, it is hidden and kept inside the window, so
+// mouse-look can turn on and on; mouse positions and deltas keep working.
+class Cursor {
+ public:
+  static bool locked();
+  static void SetLocked(bool locked);
 };
 
 }  // namespace engine

@@ -63,7 +63,10 @@ GameObject* SceneBuilder::BuildNode(const DataNode& node, Transform* parent, con
     if (name.empty()) path = parentPath.empty() ? go->name() : parentPath + "/" + go->name();
     ApplyCommon(*go, node, path);
     ApplyComponents(*go, node, path, true);
+    if (const DataNode* overrides = node.Find("overrides")) ApplyOverrides(*go, *overrides, path, depth);
   } else {
+    if (node.Find("overrides"))
+      Log::Error(options_.file + ": " + path + ": \"overrides\" needs a \"template\" (skipped)");
     go = world_.NewObject(name.empty() ? "GameObject" : name, options_.scene);
     if (parent) {
       go->transform_->parent_ = parent;
@@ -118,8 +121,39 @@ void SceneBuilder::ApplyCommon(GameObject& go, const DataNode& node, const std::
         go.transform_->localScale_ = v;
       else
         ctx_.Error("\"scale\" is not a vector (skipped)");
-    } else if (key != "components" && key != "children" && key != "template" && key != "id") {
+    } else if (key != "components" && key != "children" && key != "template" && key != "id" && key != "overrides") {
       ctx_.Error("unknown object key '" + key + "' (skipped)");
+    }
+  }
+}
+
+// An instance's overrides reach into the template's tree: each names a child by its path
+// from the instance root and changes it as an instance node changes its root (common keys,
+// components merged into those of the same type, children added).
+void SceneBuilder::ApplyOverrides(GameObject& root, const DataNode& overrides, const std::string& path, int depth) {
+  if (!overrides.IsObject()) {
+    Log::Error(options_.file + ": " + path + ": \"overrides\" is not an object (skipped)");
+    return;
+  }
+  for (const auto& [childPath, change] : overrides.AsObject()) {
+    const std::string where = path + "/" + childPath;
+    Transform* t = root.transform().Find(childPath);
+    if (!t || !change.IsObject()) {
+      Log::Error(options_.file + ": " + where + ": " +
+                 (t ? "an override is not an object (skipped)" : "no such child to override (skipped)"));
+      continue;
+    }
+    GameObject& child = t->gameObject();
+    if (change.Find("template") || change.Find("overrides"))
+      Log::Error(options_.file + ": " + where + ": an override cannot hold \"template\" or \"overrides\" (ignored)");
+    ApplyCommon(child, change, where);
+    ApplyComponents(child, change, where, true);
+    if (const DataNode* children = change.Find("children")) {
+      if (!children->IsArray()) {
+        Log::Error(options_.file + ": " + where + ": \"children\" is not an array (skipped)");
+      } else {
+        for (auto& c : children->AsArray()) BuildNode(c, child.transform_, where, depth + 1);
+      }
     }
   }
 }

@@ -38,6 +38,7 @@ class SceneBuilder {
   GameObject* BuildNode(const DataNode& node, Transform* parent, const std::string& path, int depth);
   void ApplyCommon(GameObject& go, const DataNode& node, const std::string& path);
   void ApplyComponents(GameObject& go, const DataNode& node, const std::string& path, bool merge);
+  void ApplyOverrides(GameObject& root, const DataNode& overrides, const std::string& path, int depth);
   GameObject* Resolve(const DataNode& ref);
   static DataNode WriteNode(const GameObject& go, WriteContext& ctx);
 

@@ -97,6 +97,11 @@ bool Window::PumpEvents(InputState& input, ApplicationState& app) {
   SDL_Event e;
   while (SDL_PollEvent(&e))
     if (translator_.Translate(e, input, app).toggleFullscreen) SetFullscreen(!fullscreen_);
+  if (kind_ == Kind::Visible && app.cursorLocked != cursorLocked_) {
+    cursorLocked_ = app.cursorLocked;
+    SDL_SetWindowGrab(window_, cursorLocked_ ? SDL_TRUE : SDL_FALSE);
+    SDL_ShowCursor(cursorLocked_ ? SDL_DISABLE : SDL_ENABLE);
+  }
   if (kind_ == Kind::Visible) {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);

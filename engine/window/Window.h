@@ -45,6 +45,7 @@ class Window {
   void* context_ = nullptr;
   int width_ = 0, height_ = 0;
   bool fullscreen_ = false;
+  bool cursorLocked_ = false;
   SdlEventTranslator translator_;
 };
 

@@ -9,22 +9,14 @@
 #include "legacy_ui/ui/TransformReset.h"
 #include "legacy_ui/ui/UISprite.h"
 
-namespace {
-engine::GameObject* CreateChild(engine::Transform& parent, const std::string& name) {
-  engine::GameObject* child = engine::GameObject::Create(name);
-  child->transform().SetParent(&parent, false);
-  return child;
-}
-}  // namespace
-
 void UIManager::Start() {
   engine::Transform& t = transform();
   legacy_ui::ResetTransform(t);
 
-  m_UIMesh = engine::Ref<UIMesh>(CreateChild(t, "UIMesh")->AddComponent<UIMesh>());
+  m_UIMesh = engine::Ref<UIMesh>(legacy_ui::CreateChild(t, "UIMesh")->AddComponent<UIMesh>());
   m_UIMesh->Initialize(LAYER);
 
-  m_SpriteCamera = engine::Ref<SpriteCamera>(CreateChild(t, "SpriteCamera")->AddComponent<SpriteCamera>());
+  m_SpriteCamera = engine::Ref<SpriteCamera>(legacy_ui::CreateChild(t, "SpriteCamera")->AddComponent<SpriteCamera>());
   m_SpriteCamera->Initialize(LAYER);
   m_SpriteCamera->SetClear(CLEAR);
   m_SpriteCamera->SetDepth(static_cast<float>(DEPTH));

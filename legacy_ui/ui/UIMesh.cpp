@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "legacy_ui/sprites/SpriteBatch.h"
 #include "legacy_ui/ui/TransformReset.h"
 
 void UIMesh::Initialize(int layer) {
@@ -35,10 +36,7 @@ void UIMesh::RemoveAll() { m_Sprites.clear(); }
 
 void UIMesh::ReplaceRenderer() {
   if (m_MeshRenderer) engine::DestroyImmediate(m_MeshRenderer.get());
-  auto* renderer = gameObject().AddComponent<engine::MeshRenderer>();
-  renderer->castShadows = false;
-  renderer->receiveShadows = false;
-  m_MeshRenderer = engine::Ref<engine::MeshRenderer>(renderer);
+  m_MeshRenderer = engine::Ref<engine::MeshRenderer>(legacy_ui::AddBatchRenderer(gameObject()));
 }
 
 void UIMesh::DoLateUpdate() {
@@ -57,39 +55,18 @@ void UIMesh::DoLateUpdate() {
     ++count;
   }
 
-  std::vector<glm::vec3> vertices;
-  std::vector<glm::vec2> uv;
-  std::vector<engine::Color> colors;
-  vertices.reserve(4 * count);
-  uv.reserve(4 * count);
-  colors.reserve(4 * count);
-  std::vector<std::vector<int>> indices(m_DrawGroups.size());
-  std::vector<std::shared_ptr<engine::Material>> materials;
-  materials.reserve(m_DrawGroups.size());
-  int k = 0;
-  for (size_t g = 0; g < m_DrawGroups.size(); ++g) {
-    indices[g].reserve(6 * m_DrawGroups[g].size());
-    for (const std::shared_ptr<Sprite>& sprite : m_DrawGroups[g]) {
-      for (const glm::vec3& v : sprite->Vertices()) vertices.push_back(v);
-      for (const glm::vec3& t : sprite->UV()) uv.emplace_back(t.x, t.y);
-      colors.insert(colors.end(), 4, sprite->Color());
-      for (int index : Sprite::Triangles()) indices[g].push_back(4 * k + index);
-      ++k;
-    }
-    materials.push_back(m_DrawGroups[g].front()->Material());
+  legacy_ui::SpriteBatchArrays batch(count);
+  for (const std::vector<std::shared_ptr<Sprite>>& group : m_DrawGroups) {
+    batch.BeginGroup(group.front()->Material(), group.size());
+    for (const std::shared_ptr<Sprite>& sprite : group) batch.Append(*sprite);
   }
 
-  const int groups = static_cast<int>(m_DrawGroups.size());
+  const int groups = batch.Groups();
   if (groups != m_SubMeshCount) {
     m_SubMeshCount = groups;
     ReplaceRenderer();
   }
-  mesh->SetSubMeshCount(groups);
-  mesh->SetVertices(std::move(vertices));
-  mesh->SetUV(std::move(uv));
-  mesh->SetColors(std::move(colors));
-  for (int g = 0; g < groups; ++g) mesh->SetTriangles(std::move(indices[static_cast<size_t>(g)]), g);
-  m_MeshRenderer->SetSharedMaterials(std::move(materials));
+  m_MeshRenderer->SetSharedMaterials(batch.MoveInto(*mesh));
 }
 
 void UIMesh::Reflect(engine::TypeInfo<UIMesh>& t) {

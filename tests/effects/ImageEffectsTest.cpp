@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/RegisterAll.h"
+#include "effects/image/BlurEffect.h"
 #include "effects/image/ExploreEffect.h"
 #include "effects/image/GodrayEffect.h"
 #include "effects/image/RGBAImageEffect.h"
@@ -171,4 +172,44 @@ TEST_F(ImageEffects, EveryEffectShaderCompilesOnTheDevice) {
   w.Step();
   for (const auto& s : shaders) EXPECT_TRUE(s->isSupported()) << s->name();
   EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty()) << log.Texts(engine::LogLevel::Error).front();
+}
+
+// The pause blur starts switched off in its scene, as the boards and HUDs expect, and is
+// switched through its enabled flag; with no shader named it takes its own.
+TEST_F(ImageEffects, BlurSoftensEdgesOnlyWhileEnabledAndKeepsFlatAreas) {
+  TestWorld w{Options(engine::GraphicsMode::Offscreen)};
+  ASSERT_TRUE(w->GetSystem<engine::RenderSystem>()->hasDevice()) << "no offscreen GL context";
+  Camera* cam = Scene(w);
+  auto* blur = cam->gameObject().AddComponent<BlurEffect>();
+  blur->SetEnabled(false);
+  auto sharp = [&] {
+    engine::Color32 a = Pixel(w, 31, 24), b = Pixel(w, 32, 24);
+    return a.r > 250 && a.b > 250 && b.r < 5 && b.b > 250;
+  };
+  w.Step();
+  EXPECT_TRUE(sharp());
+
+  blur->SetEnabled(true);
+  w.Step();
+  ASSERT_TRUE(blur->enabled()) << "the blur shader did not load";
+  // The white-to-blue edge becomes a ramp: red falls steadily across it, blue stays full.
+  int previous = 256;
+  for (int x = 20; x <= 44; x += 4) {
+    engine::Color32 c = Pixel(w, x, 24);
+    EXPECT_LE(c.r, previous) << x;
+    EXPECT_GT(c.b, 245) << x;
+    previous = c.r;
+  }
+  for (int x : {31, 32}) {
+    engine::Color32 c = Pixel(w, x, 24);
+    EXPECT_TRUE(c.r > 60 && c.r < 200) << x << ": red " << int(c.r);
+  }
+  // Far from the edge the colours are kept: the weights add up to one.
+  EXPECT_NEAR(Pixel(w, 2, 24).r, 255, 6);
+  EXPECT_NEAR(Pixel(w, 61, 24).r, 0, 6);
+  EXPECT_NEAR(Pixel(w, 61, 24).b, 255, 6);
+
+  blur->SetEnabled(false);
+  w.Step();
+  EXPECT_TRUE(sharp());
 }

@@ -11,23 +11,15 @@
 #include "tools/atlasgen/Atlas.h"
 #include "tools/atlasgen/Description.h"
 #include "tools/common/Outputs.h"
+#include "tools/common/ToolArgs.h"
 
 int main(int argc, char** argv) {
-  std::string outDir, stamp, font, boldFont, source;
+  content::ToolArgs args;
+  const bool bad = !args.Parse(argc, argv, {"--out", "--stamp", "--font", "--bold-font", "--images"});
+  const std::string outDir = args.Get("--out"), stamp = args.Get("--stamp"), font = args.Get("--font"),
+                    boldFont = args.Get("--bold-font"), source = args.source();
   std::vector<std::filesystem::path> images;
-  bool bad = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (i + 1 < argc && (a == "--out" || a == "--stamp" || a == "--font" || a == "--bold-font")) {
-      (a == "--out" ? outDir : a == "--stamp" ? stamp : a == "--font" ? font : boldFont) = argv[++i];
-    } else if (i + 1 < argc && a == "--images") {
-      images.emplace_back(argv[++i]);
-    } else if (source.empty() && !a.starts_with("--")) {
-      source = a;
-    } else {
-      bad = true;
-    }
-  }
+  for (const std::string& dir : args.All("--images")) images.emplace_back(dir);
   if (bad || outDir.empty() || stamp.empty() || font.empty() || boldFont.empty() || source.empty()) {
     std::fprintf(stderr,
                  "usage: vs-atlasgen --out DIR --stamp FILE --font TTF --bold-font TTF [--images DIR]... "

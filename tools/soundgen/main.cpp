@@ -9,20 +9,15 @@
 
 #include "tools/common/Outputs.h"
 #include "tools/common/StrictJson.h"
+#include "tools/common/ToolArgs.h"
 #include "tools/soundgen/SoundPack.h"
 
 int main(int argc, char** argv) {
-  std::string outDir, stamp, folder, kitFile, source;
-  bool bad = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if ((a == "--out" || a == "--stamp" || a == "--folder" || a == "--kit") && i + 1 < argc)
-      (a == "--out" ? outDir : a == "--stamp" ? stamp : a == "--folder" ? folder : kitFile) = argv[++i];
-    else if (source.empty() && !a.starts_with("--"))
-      source = a;
-    else
-      bad = true;
-  }
+  content::ToolArgs args;
+  const bool bad = !args.Parse(argc, argv, {"--out", "--stamp", "--folder", "--kit"});
+  const std::string outDir = args.Get("--out"), stamp = args.Get("--stamp"), kitFile = args.Get("--kit"),
+                    source = args.source();
+  std::string folder = args.Get("--folder");
   if (bad || outDir.empty() || stamp.empty() || source.empty()) {
     std::fprintf(stderr,
                  "usage: vs-soundgen --out DIR --stamp FILE [--folder NAME] [--kit FILE] RECIPES.sounds.json\n");

@@ -154,7 +154,7 @@ TEST_F(HelicopterMoverTest, WithoutARigidBodyItReadsStillAndNeverMoves) {
 // The model's two lean poses: "Up" takes a positive lean, the braking state ("Down", also
 // the idle state) a negative one.
 TEST_F(HelicopterMoverTest, TheLeanWeightsUpOrTheBrakingPose) {
-  AnimationHelicopter* lean = LeanModel({"Enemy/Aircraft/Clips/Up", "Enemy/Aircraft/Clips/Down"});
+  AnimationHelicopter* lean = LeanModel({"Anim/Helicopter/Up", "Anim/Helicopter/Down"});
   w.Step();
   ASSERT_TRUE(lean->accelerateAnim && lean->decelerateAnim);
   EXPECT_EQ(lean->idleAnim.get(), lean->decelerateAnim.get());
@@ -174,7 +174,7 @@ TEST_F(HelicopterMoverTest, TheLeanWeightsUpOrTheBrakingPose) {
 }
 
 TEST_F(HelicopterMoverTest, AMissingLeanClipFallsBackToTake001WithAWarning) {
-  AnimationHelicopter* lean = LeanModel({"Enemy/Infantry/Clips/Take 001", "Enemy/Aircraft/Clips/Down"});
+  AnimationHelicopter* lean = LeanModel({"Anim/Soldier/Take 001", "Anim/Helicopter/Down"});
   engine::LogCapture log;
   w.Step();
   ASSERT_TRUE(lean->accelerateAnim);

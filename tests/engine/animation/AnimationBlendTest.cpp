@@ -122,6 +122,19 @@ TEST_F(AnimationBlendTest, CrossFadeReachesFullWeightAfterItsLengthAndStopsTheOt
   EXPECT_FLOAT_EQ(anim["Idle"]->weight(), 1.0f);
 }
 
+TEST_F(AnimationBlendTest, ACrossFadeAskedForEveryFrameArrivesAfterItsLength) {
+  anim.AddClip(HoldClip("Idle", 1.0f, kAllBones))->SetWrapMode(WrapMode::Loop);
+  anim.AddClip(HoldClip("Run", 3.0f, kAllBones))->SetWrapMode(WrapMode::Loop);
+  anim.Play("Run");
+  w.Step();
+  for (int frame = 0; frame < 18; ++frame) {  // 0.3 s
+    anim.CrossFade("Idle", 0.3f);
+    w.Step();
+  }
+  EXPECT_FLOAT_EQ(anim["Idle"]->weight(), 1.0f);
+  EXPECT_FALSE(anim.IsPlaying("Run"));
+}
+
 TEST_F(AnimationBlendTest, AWeightWrittenEachFrameOverridesTheFade) {
   anim.AddClip(HoldClip("Idle", 1.0f))->SetWrapMode(WrapMode::Loop);
   anim.CrossFade("Idle", 0.3f);

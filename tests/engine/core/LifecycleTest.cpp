@@ -172,3 +172,27 @@ TEST_F(Lifecycle, FindSeesActiveObjectsAndPaths) {
   root->SetActive(false);
   EXPECT_EQ(engine::GameObject::Find("Child"), nullptr);
 }
+
+namespace {
+struct EarlySystem : engine::EngineSystem {};
+// Looks up the system added before it while the world tears it down, as a render texture
+// freed with the render system does.
+struct LateSystem : engine::EngineSystem {
+  explicit LateSystem(bool& foundEarly) : foundEarly_(foundEarly) {}
+  ~LateSystem() override {
+    engine::World* w = engine::World::TryCurrent();
+    foundEarly_ = w && w->GetSystem<EarlySystem>() != nullptr;
+  }
+  bool& foundEarly_;
+};
+}  // namespace
+
+TEST(WorldTeardown, ASystemTornDownFindsNoSystemAlreadyDestroyed) {
+  bool foundEarly = true;
+  {
+    engine::testing::TestWorld w;
+    w->AddSystem<EarlySystem>();
+    w->AddSystem<LateSystem>(foundEarly);
+  }
+  EXPECT_FALSE(foundEarly);
+}

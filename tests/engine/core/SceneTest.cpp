@@ -121,6 +121,26 @@ TEST_F(Scenes, TemplateInstancesAreNamedCloneAndKeepInternalReferences) {
   EXPECT_EQ(Journal().front(), "pair.Awake") << "Awake runs inside Instantiate";
 }
 
+TEST_F(Scenes, OverridesReachIntoAnEmbeddedTemplatesTree) {
+  engine::LogCapture log;
+  auto prefab = engine::Resources::Load<engine::Prefab>("Templates/Holder");
+  ASSERT_NE(prefab, nullptr);
+  auto* holder = engine::Instantiate(prefab);
+  ASSERT_NE(holder, nullptr);
+  engine::Transform* arm = holder->transform().Find("Body/Arm");
+  ASSERT_NE(arm, nullptr);
+  EXPECT_EQ(arm->localPosition(), glm::vec3(0, 2, 0));
+  auto* probe = arm->gameObject().GetComponent<Probe>();
+  ASSERT_NE(probe, nullptr) << "a component added deep inside the embedded template";
+  EXPECT_EQ(probe->label, "arm");
+  EXPECT_EQ(probe->target.get(), &holder->transform().Find("Body")->gameObject())
+      << "references in an override are relative to the template that holds it";
+  ASSERT_NE(holder->transform().Find("Body/Arm/Grip"), nullptr) << "children are added where the override points";
+  EXPECT_EQ(holder->transform().Find("Body")->gameObject().GetComponent<Probe>()->target.get(), &arm->gameObject())
+      << "the embedded template keeps its own references";
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Body/Nowhere")) << "a path that is not there is named";
+}
+
 TEST_F(Scenes, CloningAnObjectCopiesFieldsAndRemapsInnerReferences) {
   auto* root = w.Create("Orig");
   auto* arm = w.Create("Arm");

@@ -201,6 +201,32 @@ TEST(NullDevice, ParticlesEmitWhilePlayingAndDieAfterTheirLifetime) {
   EXPECT_FALSE(ps->IsAlive());
 }
 
+TEST(NullDevice, ParticlesPlayAgainFromTheStartEachTimeTheirObjectIsSwitchedOn) {
+  // A pooled hit effect is switched off when its life ends and on again at the next hit.
+  engine::testing::TestWorld w;
+  auto* go = w.Create("Puff");
+  auto* ps = go->AddComponent<ParticleSystem>();
+  ps->loop = false;
+  ps->duration = 0.1f;
+  ps->emissionRate = 100;
+  ps->startLifetime = 5;
+  w.Step(12);
+  EXPECT_FALSE(ps->isPlaying());
+  const int firstBurst = ps->particleCount();
+  EXPECT_GT(firstBurst, 0);
+  go->SetActive(false);
+  go->SetActive(true);
+  EXPECT_TRUE(ps->isPlaying());
+  EXPECT_EQ(ps->particleCount(), 0);  // the old burst does not hang on where the new one starts
+  w.Step(12);
+  EXPECT_NEAR(ps->particleCount(), firstBurst, 1);
+
+  ps->playOnAwake = false;
+  go->SetActive(false);
+  go->SetActive(true);
+  EXPECT_FALSE(ps->isPlaying());
+}
+
 TEST(NullDevice, ImageEffectsStillRunAndBlitsAreCounted) {
   struct Copy : Component {
     int calls = 0;
