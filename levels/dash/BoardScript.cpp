@@ -6,7 +6,8 @@
 #include "soldier/weapons/ActiveTree.h"
 
 void BoardScript::OnEnable() {
-  if (IsExplore && aniamtionPlayer) aniamtionPlayer->Play("return");
+  // A copy just made has no clips yet, and nothing to undo.
+  if (IsExplore && aniamtionPlayer && aniamtionPlayer->GetState("return")) aniamtionPlayer->Play("return");
   SetColliderEnabled(true);
   ReadyToExplore = false;
   time = Maxtime;
