@@ -91,6 +91,15 @@ TEST_F(MissionLevelTest, Level01HoldsWhatTheTablesSay) {
   auto* bar = engine::FindObjectOfType<UtilUIMissionProcess>();
   ASSERT_TRUE(bar);
   EXPECT_EQ(bar->Range, range);
+
+  // Reaching the level's end starts its count to the end board (the count is the trigger's
+  // own; what matters here is where the composer put it).
+  Reach(levelEnd->transform().position().x - 3.0f);
+  EXPECT_FALSE(levelEnd->isActive);
+  Reach(levelEnd->transform().position().x);
+  EXPECT_TRUE(levelEnd->isActive);
+  EXPECT_TRUE(DataCenter::State().GetLevelInfo()->pass);
+  EXPECT_TRUE(UI("VUIControl/Block")->activeSelf()) << "the controls are covered until the board";
 }
 
 // The chosen mode decides what closes the level.
@@ -129,26 +138,13 @@ TEST_P(ModeTest, TheModeDecidesTheEncountersAndTheEnd) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, ModeTest,
-    ::testing::Values(ModeCase{"survive", LevelMode::Survive, 1, false, 0, true, 270, true},
-                      // The stretch is 40 shorter; the boss waits at its old end.
-                      ModeCase{"survive with the boss", LevelMode::Survive2, 1, true, 250, true, 270, true},
-                      ModeCase{"defence", LevelMode::Defence, 2, false, 0, false, 270, false},
-                      ModeCase{"defence with the boss", LevelMode::Defence2, 2, true, 20, false, 270, false},
-                      ModeCase{"no level chosen", static_cast<LevelMode>(0), 1, false, 0, true, 270, true}));
-
-// (The trigger's count to the end board is the trigger's own; what matters here is where the
-// composer put it.)
-TEST_F(MissionLevelTest, ReachingTheEndOfTheStretchStartsTheLevelsEnd) {
-  Compose(LevelMode::Survive);
-  Reach(levelEnd->transform().position().x - 3.0f);
-  EXPECT_FALSE(levelEnd->isActive);
-  Reach(levelEnd->transform().position().x);
-  EXPECT_TRUE(levelEnd->isActive);
-  EXPECT_TRUE(DataCenter::State().GetLevelInfo()->pass);
-  EXPECT_TRUE(UI("VUIControl/Block")->activeSelf()) << "the controls are covered until the board";
-}
+INSTANTIATE_TEST_SUITE_P(Modes, ModeTest,
+                         // (Survive itself: Level01HoldsWhatTheTablesSay.)
+                         ::testing::Values(  // The stretch is 40 shorter; the boss waits at its old end.
+                             ModeCase{"survive with the boss", LevelMode::Survive2, 1, true, 250, true, 270, true},
+                             ModeCase{"defence", LevelMode::Defence, 2, false, 0, false, 270, false},
+                             ModeCase{"defence with the boss", LevelMode::Defence2, 2, true, 20, false, 270, false},
+                             ModeCase{"no level chosen", static_cast<LevelMode>(0), 1, false, 0, true, 270, true}));
 
 TEST_F(MissionLevelTest, TheFirstFightWakesAtItsTriggerAndLeavingTheSceneThenPassesNothing) {
   Compose(LevelMode::Survive);
