@@ -1,21 +1,11 @@
 #include "audio/AudioSystem_KRV.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/SceneSingleton.h"
 #include "engine/scene/World.h"
 
 AudioSystem_KRV* AudioSystem_KRV::Instance() {
-  if (audioSystem) return audioSystem.get();
-  if (auto* found = engine::FindObjectOfType<AudioSystem_KRV>()) {
-    audioSystem = found;
-    return found;
-  }
-  engine::GameObject* host = engine::GameObject::Find("BulletSystem");
-  if (!host) {
-    engine::Log::Info("No AudioSystem  Sceneling!");
-    return nullptr;
-  }
-  audioSystem = host->AddComponent<AudioSystem_KRV>();
-  return audioSystem.get();
+  return engine::FindOrAddSceneSingleton(audioSystem, "BulletSystem", "No AudioSystem  Sceneling!");
 }
 
 void AudioSystem_KRV::PlayAudio_KRV(const std::string& name) { gameObject().SendMessage("PlayAudio", name); }

@@ -10,7 +10,7 @@
 #include "data/conf/WeaponType.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
-#include "screens/UIIAP.h"
+#include "screens/bank/BankCurrency.h"
 
 class LevelConfFight;
 class LevelConfFind;
@@ -81,7 +81,7 @@ class DataState {
   int deadTime = 0;        // counts the campaign's mission-end screens
   int CreditsOrHowTo = 0;  // 0 the credits panel, 1 the help panel
   MissionTempData m_missionTempData;
-  engine::Ref<engine::GameObject> audio;  // the menu audio object, kept across scene loads
-  std::string bgmName;                    // the menu music playing on `audio`
-  UIIAP::IAPTYPE IAPtype = UIIAP::IAPTYPE::CRYSTAL;
+  engine::Ref<engine::GameObject> audio;         // the menu audio object, kept across scene loads
+  std::string bgmName;                           // the menu music playing on `audio`
+  BankCurrency IAPtype = BankCurrency::CRYSTAL;  // the campaign bank's currency (UIIAP::IAPTYPE)
 };

@@ -6,22 +6,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneSingleton.h"
 #include "engine/scene/World.h"
 #include "soldier/controller/PlayerContral.h"
 
 MissionMgr* MissionMgr::Instance() {
-  if (missionMgr) return missionMgr.get();
-  MissionMgr* found = engine::FindObjectOfType<MissionMgr>();
-  if (!found) {
-    if (engine::GameObject* host = engine::GameObject::Find("LevelSystem")) {
-      found = host->AddComponent<MissionMgr>();
-    } else {
-      engine::Log::Info("No MissionMgr  Sceneling!");
-      return nullptr;
-    }
-  }
-  missionMgr = found;
-  return found;
+  return engine::FindOrAddSceneSingleton(missionMgr, "LevelSystem", "No MissionMgr  Sceneling!");
 }
 
 void MissionMgr::Start() {

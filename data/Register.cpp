@@ -8,6 +8,7 @@
 #include "data/PrefabCache.h"
 #include "data/ShowFPS.h"
 #include "data/TestAnimation.h"
+#include "data/conf/WeaponType.h"
 #include "engine/scene/Registry.h"
 
 void RegisterDataTypes(engine::Registry& registry) {
@@ -19,4 +20,12 @@ void RegisterDataTypes(engine::Registry& registry) {
   registry.Register<ShowFPS>("ShowFPS");
   registry.Register<TestAnimation>("TestAnimation");
   registry.Register<MissionMgr>("MissionMgr");
+  registry.Enum<WeaponType>({{"Knife", WeaponType::Knife},
+                             {"Handgun", WeaponType::Handgun},
+                             {"AssaultRifle", WeaponType::AssaultRifle},
+                             {"MachineGun", WeaponType::MachineGun},
+                             {"SubmachineGun", WeaponType::SubmachineGun},
+                             {"Shotgun", WeaponType::Shotgun},
+                             {"SniperRifle", WeaponType::SniperRifle},
+                             {"RPG", WeaponType::RPG}});
 }

@@ -15,10 +15,18 @@
 #include "enemies/aircraft/HelicopterContral.h"
 #include "enemies/aircraft/NewHelicopterContral.h"
 #include "enemies/boss/AnimationBossRobot.h"
+#include "enemies/boss/BossAnimationAction.h"
 #include "enemies/boss/BossData.h"
+#include "enemies/boss/BossDust.h"
+#include "enemies/boss/BossRobotContral.h"
+#include "enemies/boss/EffectLaser.h"
 #include "enemies/boss/EnemyBossUnitHandle.h"
 #include "enemies/boss/RobotBossProperty.h"
 #include "enemies/boss/ScriptUnitHandle.h"
+#include "enemies/boss/projectiles/AIMissle.h"
+#include "enemies/boss/projectiles/BossMissileCollect.h"
+#include "enemies/boss/projectiles/TracePlayer.h"
+#include "enemies/boss/projectiles/TraceScript.h"
 #include "enemies/robots/AIRobot.h"
 #include "enemies/robots/AnimationRobot.h"
 #include "enemies/robots/RobotContral.h"
@@ -120,6 +128,36 @@ void RegisterAircraftTypes(engine::Registry& registry) {
   registry.Register<AirCraftAction>("AirCraftAction");
 }
 
+// The robot boss: its body, brain, weapons and shots.
+void RegisterBossTypes(engine::Registry& registry) {
+  using Orient = EnemyBossUnitHandle::Orient;
+  registry.Enum<Orient>({{"Left", Orient::Left}, {"Right", Orient::Right}});
+  using Position = EnemyBossUnitHandle::BossPosition;
+  registry.Enum<Position>({{"Left", Position::Left}, {"Middle", Position::Middle}, {"Right", Position::Right}});
+  using Ball = TracePlayer::LaserBallType;
+  registry.Enum<Ball>({{"Large", Ball::Large},
+                       {"Small", Ball::Small},
+                       {"MissileBig", Ball::MissileBig},
+                       {"MissileSmall", Ball::MissileSmall}});
+  using Flight = AIMissle::MissleState;
+  registry.Enum<Flight>(
+      {{"UP", Flight::UP}, {"MIDDLE", Flight::MIDDLE}, {"TRACE", Flight::TRACE}, {"DOWN", Flight::DOWN}});
+  registry.Register<BossData>("BossData");
+  registry.Register<AnimationBossRobot>("AnimationBossRobot");
+  registry.Register<RobotBossProperty>("RobotBossProperty");
+  registry.Register<ScriptUnitHandle>("ScriptUnitHandle");
+  registry.Register<EnemyBossUnitHandle>("EnemyBossUnitHandle");
+  registry.Register<BossAnimationAction>("BossAnimationAction");
+  registry.Register<BossRobotContral>("BossRobotContral");
+  registry.Register<EffectLaser>("EffectLaser");
+  registry.Register<BossDustFoot>("BossDustFoot");
+  registry.Register<BossDustBody>("BossDustBody");
+  registry.Register<BossMissileCollect>("BossMissileCollect");
+  registry.Register<AIMissle>("AIMissle");
+  registry.Register<TracePlayer>("TracePlayer");
+  registry.Register<TraceScript>("TraceScript");
+}
+
 }  // namespace
 
 void RegisterEnemiesTypes(engine::Registry& registry) {
@@ -135,9 +173,5 @@ void RegisterEnemiesTypes(engine::Registry& registry) {
   RegisterRobotTypes(registry);
   RegisterSupportTypes(registry);
   RegisterAircraftTypes(registry);
-  registry.Register<BossData>("BossData");
-  registry.Register<AnimationBossRobot>("AnimationBossRobot");
-  registry.Register<RobotBossProperty>("RobotBossProperty");
-  registry.Register<ScriptUnitHandle>("ScriptUnitHandle");
-  registry.Register<EnemyBossUnitHandle>("EnemyBossUnitHandle");
+  RegisterBossTypes(registry);
 }

@@ -1,6 +1,8 @@
 #include "screens/Register.h"
 
 #include "engine/scene/Registry.h"
+#include "screens/bank/UIIAP.h"
+#include "screens/bank/UtilUIIAP.h"
 #include "screens/frame/UtilUISlider.h"
 #include "screens/frame/UtilUIUpdateAttribute.h"
 #include "screens/hud/UIEndBroad.h"
@@ -12,11 +14,19 @@
 #include "screens/hud/UtilUILevelSkill.h"
 #include "screens/hud/UtilUILevelWeaponsChange.h"
 #include "screens/hud/UtilUIMissionProcess.h"
+#include "screens/medals/UIMedals.h"
+#include "screens/medals/UtilMedalPrompt.h"
 #include "screens/opening/UIEntry.h"
 #include "screens/opening/UILoading.h"
 #include "screens/opening/UIStudio.h"
 #include "screens/options/UICreditsAndHelp.h"
 #include "screens/options/UIOptions.h"
+#include "screens/shop/UIShop.h"
+#include "screens/shop/UIWeaponGrade.h"
+#include "screens/shop/UIWeaponGradePanel.h"
+#include "screens/shop/UtilUIScrollObject.h"
+#include "screens/shop/UtilUIShopCharacters.h"
+#include "screens/shop/UtilUIShopList.h"
 
 void RegisterScreensTypes(engine::Registry& registry) {
   registry.Register<UtilUIUpdateAttribute>("UtilUIUpdateAttribute");
@@ -26,6 +36,22 @@ void RegisterScreensTypes(engine::Registry& registry) {
   registry.Register<UILoading>("UILoading");
   registry.Register<UIOptions>("UIOptions");
   registry.Register<UICreditsAndHelp>("UICreditsAndHelp");
+  registry.Register<UIIAP>("UIIAP");
+  registry.Register<UtilUIIAP>("UtilUIIAP");
+
+  registry.Register<UIShop>("UIShop");
+  registry.Register<UIWeaponGradePanel>("UIWeaponGradePanel");
+  registry.Register<UIWeaponGrade>("UIWeaponGrade");
+  registry.Register<UtilUIShopList>("UtilUIShopList");
+  registry.Register<UtilUIShopSkill>("UtilUIShopSkill");
+  registry.Register<UtilUIShopSkills>("UtilUIShopSkills");
+  registry.Register<UtilUIShopArmors>("UtilUIShopArmors");
+  registry.Register<UtilUIShopColdWeapons>("UtilUIShopColdWeapons");
+  registry.Register<UtilUIShopItems>("UtilUIShopItems");
+  registry.Register<UtilUIShopCharacters>("UtilUIShopCharacters");
+  registry.Register<UtilUIScrollObject>("UtilUIScrollObject");
+  registry.Register<UtilMedalPrompt>("UtilMedalPrompt");
+  registry.Register<UIMedals>("UIMedals");
 
   using PromptMode = UtilUILevelPrompt::Mode;
   registry.Enum<PromptMode>(

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneSingleton.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 
@@ -17,18 +18,7 @@ const glm::quat kIdentity(1, 0, 0, 0);
 }
 
 EffectSystem* EffectSystem::Instance() {
-  if (EffectSystem* cached = effectSystem.get()) return cached;
-  EffectSystem* found = engine::FindObjectOfType<EffectSystem>();
-  if (!found) {
-    GameObject* holder = GameObject::Find("EffectSystem");
-    if (!holder) {
-      engine::Log::Info("No EffectSystem  Sceneling!");
-      return nullptr;
-    }
-    found = holder->AddComponent<EffectSystem>();
-  }
-  effectSystem = engine::Ref<EffectSystem>(found);
-  return found;
+  return engine::FindOrAddSceneSingleton(effectSystem, "EffectSystem", "No EffectSystem  Sceneling!");
 }
 
 void EffectSystem::Start() {

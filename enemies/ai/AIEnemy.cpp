@@ -146,26 +146,7 @@ ContralBase::STATE_CONTRAL AIEnemy::PlayAction(const ObjectEvent& objectEvent) {
   return m_contral->StateContral();
 }
 
-// A firing replay asks to fire to the left; the aiming step of the same frame then sets
-// the real fire orientation.
-void AIEnemy::Replay(const ObjectEvent& event) {
-  PlayerContral& contral = *m_contral;
-  if (event.actionUp == Up::IDLE) contral.SetFireOrient(Orient::LEFT);
-  if (event.actionUp == Up::Fire) contral.SetFireOrient(Orient::FIRE_LEFT);
-  switch (event.actionDown) {
-    case Down::RUN:
-      contral.SetStateContral(State::RUN);
-      break;
-    case Down::JUMP:
-      // A step back before the jump; the controller's next step overwrites it.
-      contral.SetStateContral(State::JUMP);
-      contral.SetVelocityX(-5.0f);
-      break;
-    default:
-      RequestPosture(*m_contral, event.actionDown);
-      break;
-  }
-}
+void AIEnemy::Replay(const ObjectEvent& event) { ReplayActions(*m_contral, event); }
 
 void AIEnemy::AimdAtPlayer() {
   if (m_contral) AimWith(*m_contral, IsInAttackDistance() && IsFindPalyer());

@@ -118,6 +118,11 @@ class AIScript : public engine::Component {
   // The lower actions that ask the same of every body whether an event starts or replays:
   // stand or kneel facing nowhere in particular, sit, sit-jump.
   static void RequestPosture(ContralBase& contral, AIActionDown down);
+  // An event's actions as requests to a body controller. A firing replay asks to fire to the
+  // left; the aiming step of the same frame then sets the real fire orientation. The move
+  // orientation is only set when an event starts, so a runner keeps his side.
+  template <class Contral>
+  static void ReplayActions(Contral& contral, const ObjectEvent& event);
   // The dormancy proxy of a body that does not fly: made at the body's position as its
   // child, it lets go of the body in its own start and wakes and sleeps it from then on.
   void MakeProxy();
@@ -201,6 +206,25 @@ class AIAction {
   AIScript::AIActionUp actionUp = AIScript::AIActionUp::Fire;
   AIScript::AIActionDown actionDown = AIScript::AIActionDown::RUN;
 };
+
+template <class Contral>
+void AIScript::ReplayActions(Contral& contral, const ObjectEvent& event) {
+  if (event.actionUp == AIActionUp::IDLE) contral.SetFireOrient(ContralBase::ORIENT::LEFT);
+  if (event.actionUp == AIActionUp::Fire) contral.SetFireOrient(ContralBase::ORIENT::FIRE_LEFT);
+  switch (event.actionDown) {
+    case AIActionDown::RUN:
+      contral.SetStateContral(ContralBase::STATE_CONTRAL::RUN);
+      break;
+    case AIActionDown::JUMP:
+      // A step back before the jump; the controller's next step overwrites it.
+      contral.SetStateContral(ContralBase::STATE_CONTRAL::JUMP);
+      contral.SetVelocityX(-5.0f);
+      break;
+    default:
+      RequestPosture(contral, event.actionDown);
+      break;
+  }
+}
 
 template <class Contral>
 void AIScript::AimWith(Contral& contral, bool inSight) const {

@@ -59,7 +59,19 @@ bool Resources::ReadFile(const std::filesystem::path& file, std::vector<uint8_t>
     Log::Error("cannot open '" + file.string() + "'");
     return false;
   }
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // In one read of the file's size rather than byte by byte: textures and music are large.
+  out.clear();
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size < 0) {
+    in.clear();
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } else if (size > 0) {
+    out.resize(static_cast<size_t>(size));
+    in.read(reinterpret_cast<char*>(out.data()), size);
+    out.resize(static_cast<size_t>(in.gcount()));
+  }
   if (in.bad()) {
     Log::Error("cannot read '" + file.string() + "'");
     return false;

@@ -14,9 +14,15 @@ glm::vec3 Transform::localEulerAngles() const { return Quaternion::ToEuler(local
 void Transform::SetLocalEulerAngles(const glm::vec3& d) { localRotation_ = Quaternion::Euler(d); }
 
 glm::mat4 Transform::localMatrix() const {
-  glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_);
-  m *= glm::mat4_cast(localRotation_);
-  return glm::scale(m, localScale_);
+  // Translation x rotation x scale written out: the same numbers as the three products, at a
+  // fraction of the work (every drawn object asks for its chain of these each frame).
+  const glm::mat3 r = glm::mat3_cast(localRotation_);
+  glm::mat4 m(1.0f);
+  m[0] = glm::vec4(r[0] * localScale_.x, 0.0f);
+  m[1] = glm::vec4(r[1] * localScale_.y, 0.0f);
+  m[2] = glm::vec4(r[2] * localScale_.z, 0.0f);
+  m[3] = glm::vec4(localPosition_, 1.0f);
+  return m;
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {

@@ -70,6 +70,8 @@ class World {
   static World* TryCurrent();
 
   const WorldOptions& options() const { return options_; }
+  // Frames of exactly `seconds` from the next one on (0: measured); tests shorten long waits so.
+  void SetFixedDeltaTime(double seconds) { options_.fixedDeltaTime = seconds; }
   // A number no other world of this process has had (frame counts restart in every world,
   // so state kept across worlds tells them apart by this).
   uint64_t serial() const { return serial_; }

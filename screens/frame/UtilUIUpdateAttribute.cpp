@@ -32,27 +32,12 @@ void UtilUIUpdateAttribute::ResetNavigation() {
   m_nextScene.reset();
 }
 
-namespace {
-
-// "###,###": the digits of a positive count in groups of three.
-std::string GroupedDigits(int32_t count) {
-  const std::string digits = std::to_string(count);
-  std::string out;
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return out;
-}
-
-}  // namespace
-
 std::string UtilUIUpdateAttribute::MoneyText(int32_t money) {
-  return money <= 0 ? std::to_string(money) : GroupedDigits(money);
+  return money <= 0 ? std::to_string(money) : GroupedNumber(money);
 }
 
 std::string UtilUIUpdateAttribute::CrystalText(int32_t crystal) {
-  return crystal <= 0 ? std::string("0") : GroupedDigits(crystal);
+  return crystal <= 0 ? std::string("0") : GroupedNumber(crystal);
 }
 
 void UtilUIUpdateAttribute::Start() {

@@ -4,6 +4,8 @@
 #include "data/GameMain.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
@@ -48,9 +50,21 @@ void Bomb::Update() {
   }
 }
 
-void Bomb::OnTriggerEnter(engine::Collider&) { ArmOnContact(BombRadius); }
+void Bomb::OnTriggerEnter(engine::Collider& other) {
+  if (!FromShooter(other.gameObject())) ArmOnContact(BombRadius);
+}
 
-void Bomb::OnCollisionEnter(const engine::Collision&) { ArmOnContact(kCollisionBlastRadius); }
+void Bomb::OnCollisionEnter(const engine::Collision& collision) {
+  if (!collision.gameObject || !FromShooter(*collision.gameObject)) ArmOnContact(kCollisionBlastRadius);
+}
+
+bool Bomb::FromShooter(const engine::GameObject& other) const {
+  if (!shooter) return false;
+  const engine::GameObject& root = other.transform().root().gameObject();
+  if (&root == &shooter->transform().root().gameObject()) return true;
+  const Bomb* sister = root.GetComponent<Bomb>();
+  return sister && sister->shooter == shooter;
+}
 
 void Bomb::ArmOnContact(float radius) {
   engine::Log::Info("Bullet Enter!");

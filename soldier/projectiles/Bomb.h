@@ -5,6 +5,7 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Transform.h"
@@ -39,8 +40,12 @@ class Bomb : public engine::Component {
   float BombRadius = kTriggerBlastRadiusDefault;
   engine::Ref<PropertyBase> propertyBase;
   ExploreAudioType audioType = ExploreAudioType::small;
+  // The body that fired it, when one is set: touching that body, or another bomb it fired,
+  // sets nothing off, so a shot that leaves from inside a big body gets out of it.
+  engine::Ref<engine::GameObject> shooter;
 
  private:
+  bool FromShooter(const engine::GameObject& other) const;
   void ArmOnContact(float radius);
   void ArmOnDeath();
   // Adds and sets up the blast sphere and switches the blast on; false when no sphere could be added.

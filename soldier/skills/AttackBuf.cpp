@@ -4,7 +4,7 @@
 
 void AttackBuf::Start() {
   BufBase::Start();
-  emitters.Bind(CurrentPlayerProperty("AttackBuf"));
+  emitters.Bind(CurrentPlayerProperty(LogName()));
 }
 
 bool AttackBuf::Active() {

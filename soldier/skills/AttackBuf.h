@@ -17,4 +17,8 @@ class AttackBuf : public BufBase {
 
   PlayerEmitters emitters;  // the player's own muzzle list
   float AttackBounds = 1.0f;
+
+ protected:
+  // The skill's name in the log line of a scene without a player.
+  virtual const char* LogName() const { return "AttackBuf"; }
 };

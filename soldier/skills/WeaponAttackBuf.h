@@ -1,20 +1,12 @@
 #pragma once
-// Raises the ray damage of every gun muzzle of the player while it runs (the weapon-skill variant).
-#include <vector>
+// The weapon-skill variant of the damage boost: the same raise of every muzzle's ray damage,
+// under the name the weapon skills' tables and scenes use.
+#include "soldier/skills/AttackBuf.h"
 
-#include "engine/scene/Object.h"
-#include "soldier/skills/BufBase.h"
-#include "soldier/skills/PlayerEmitters.h"
-#include "soldier/weapons/BulletEmitter.h"
-
-class WeaponAttackBuf : public BufBase {
+class WeaponAttackBuf : public AttackBuf {
  public:
-  void Start() override;
-  bool Active() override;
-  void Deactive() override;
+  static void Reflect(engine::TypeInfo<WeaponAttackBuf>& t) { t.Base<AttackBuf>(); }
 
-  static void Reflect(engine::TypeInfo<WeaponAttackBuf>& t);
-
-  PlayerEmitters emitters;  // the player's own muzzle list
-  float AttackBounds = 1.0f;
+ protected:
+  const char* LogName() const override { return "WeaponAttackBuf"; }
 };

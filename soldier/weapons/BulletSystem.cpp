@@ -6,6 +6,7 @@
 #include "audio/AudioSystem_KRV.h"
 #include "data/GameMain.h"
 #include "effects/spawner/EffectSystem.h"
+#include "enemies/boss/projectiles/TracePlayer.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -130,6 +131,76 @@ float BulletSystem::CreateRay(glm::vec3 Position, glm::vec3 Direction, const std
   return hit.distance;
 }
 
+engine::GameObject* BulletSystem::MakeShot(const std::shared_ptr<engine::Prefab>& prefab, const char* field,
+                                           glm::vec3 Position, glm::quat Quater, const std::string& LayerName) {
+  if (!prefab) {
+    engine::Log::Error(std::string("BulletSystem: no ") + field);
+    return nullptr;
+  }
+  engine::GameObject* shot = engine::Instantiate(prefab, Position, Quater);
+  if (shot) SetShotLayer(*shot, LayerName);
+  return shot;
+}
+
+engine::GameObject* BulletSystem::MakeBall(const std::shared_ptr<engine::Prefab>& prefab, const char* field,
+                                           glm::vec3 Position, glm::quat Quater, const std::string& LayerName,
+                                           float ShootTime, bool traced, float speed, float Damage, float UpdateAngle) {
+  engine::GameObject* ball = MakeShot(prefab, field, Position, Quater, LayerName);
+  if (!ball) return nullptr;
+  if (auto* trace = ball->GetComponent<TracePlayer>()) {
+    trace->Vmagnitude = speed;
+    trace->ShootTime = ShootTime;
+    trace->traced = traced;
+    trace->hurtHP = Damage;
+    trace->UpdateAngle = UpdateAngle;
+  }
+  return ball;
+}
+
+engine::GameObject* BulletSystem::CreateSmallLaser(glm::vec3 Position, glm::quat Quater, const std::string& LayerName,
+                                                   float ShootTime, bool traced, float speed, float Damage,
+                                                   float UpdateAngle) {
+  return MakeBall(prefabSmallLaser, "prefabSmallLaser", Position, Quater, LayerName, ShootTime, traced, speed, Damage,
+                  UpdateAngle);
+}
+
+engine::GameObject* BulletSystem::CreateBigLaser(glm::vec3 Position, glm::quat Quater, const std::string& LayerName,
+                                                 float ShootTime, bool traced, float speed, float Damage,
+                                                 float UpdateAngle, int HP) {
+  engine::GameObject* ball = MakeBall(prefabBigLaser, "prefabBigLaser", Position, Quater, LayerName, ShootTime, traced,
+                                      speed, Damage, UpdateAngle);
+  if (ball)
+    if (auto* property = ball->GetComponent<PropertyBase>()) property->CurrentHP = HP;
+  return ball;
+}
+
+engine::GameObject* BulletSystem::MakeMissile(const std::shared_ptr<engine::Prefab>& prefab, const char* field,
+                                              glm::vec3 Position, glm::quat Quater, const std::string& LayerName,
+                                              float ShootTime, float Speed, int Damage, int Hp) {
+  engine::GameObject* missile = MakeShot(prefab, field, Position, Quater, LayerName);
+  if (!missile) return nullptr;
+  if (auto* trace = missile->GetComponent<TracePlayer>()) {
+    trace->ShootTime = ShootTime;
+    trace->hurtHP = static_cast<float>(Damage);
+    trace->Vmagnitude = Speed;
+  }
+  // The missile hurts through its blast.
+  if (auto* bomb = missile->GetComponent<Bomb>()) bomb->hurtHp = static_cast<float>(Damage);
+  if (auto* property = missile->GetComponent<PropertyBase>()) property->CurrentHP = Hp;
+  return missile;
+}
+
+engine::GameObject* BulletSystem::CreateSmallMissile(glm::vec3 Position, glm::quat Quater, const std::string& LayerName,
+                                                     float ShootTime, float Speed, int Damage, int Hp) {
+  return MakeMissile(prefabSmallMissile, "prefabSmallMissile", Position, Quater, LayerName, ShootTime, Speed, Damage,
+                     Hp);
+}
+
+engine::GameObject* BulletSystem::CreateBigMissile(glm::vec3 Position, glm::quat Quater, const std::string& LayerName,
+                                                   float ShootTime, float Speed, int Damage, int Hp) {
+  return MakeMissile(prefabBigMissile, "prefabBigMissile", Position, Quater, LayerName, ShootTime, Speed, Damage, Hp);
+}
+
 // The impact effect is chosen by the raw layer index: dust on 11, blood on 12, sparks on 17.
 void BulletSystem::SpawnImpact(int layer, engine::Transform& surface, glm::vec3 point, glm::vec3 direction) {
   if (layer != engine::LayerMask::Ground && layer != engine::LayerMask::Enemybody &&
@@ -179,6 +250,12 @@ void BulletSystem::Reflect(engine::TypeInfo<BulletSystem>& t) {
       .Field("EnemyBullethurtHP", &BulletSystem::EnemyBullethurtHP, "unused")
       .Field("prefabBullet", &BulletSystem::prefabBullet, "pooled bullet template: Rigidbody, BulletCollider")
       .Field("prefabRPG", &BulletSystem::prefabRPG, "rocket template: Rigidbody, Bomb")
+      .Field("prefabSmallLaser", &BulletSystem::prefabSmallLaser, "the boss's small laser ball: TracePlayer")
+      .Field("prefabBigLaser", &BulletSystem::prefabBigLaser, "the boss's big laser ball: TracePlayer, hit points")
+      .Field("prefabSmallMissile", &BulletSystem::prefabSmallMissile,
+             "the boss's small missile: TracePlayer, hit points, Bomb")
+      .Field("prefabBigMissile", &BulletSystem::prefabBigMissile,
+             "the boss's big missile: TracePlayer, hit points, Bomb")
       .Field("CurrentBulletSpeed", &BulletSystem::CurrentBulletSpeed, "unused")
       .Field("CurrentRPGSpeed", &BulletSystem::CurrentRPGSpeed, "unused");
 }

@@ -33,6 +33,19 @@ class BulletSystem : public engine::Component {
   // Distance from the ray's start to what it hit, 0 when it hit nothing.
   float CreateRay(glm::vec3 Position, glm::vec3 Direction, const std::string& LayerName, int DamegeDown, int DamageUp,
                   float SpecialAttackRate);
+  // The robot boss's laser balls and straight-flying missiles, not pooled: each removes
+  // itself. The numbers go into the shot before its first frame. Null when the scene set no
+  // template for the kind.
+  engine::GameObject* CreateSmallLaser(glm::vec3 Position, glm::quat Quater, const std::string& LayerName,
+                                       float ShootTime, bool traced, float speed, float Damage, float UpdateAngle);
+  // A big ball can be shot down: it has `HP` hit points.
+  engine::GameObject* CreateBigLaser(glm::vec3 Position, glm::quat Quater, const std::string& LayerName,
+                                     float ShootTime, bool traced, float speed, float Damage, float UpdateAngle,
+                                     int HP);
+  engine::GameObject* CreateSmallMissile(glm::vec3 Position, glm::quat Quater, const std::string& LayerName,
+                                         float ShootTime, float Speed, int Damage, int Hp);
+  engine::GameObject* CreateBigMissile(glm::vec3 Position, glm::quat Quater, const std::string& LayerName,
+                                       float ShootTime, float Speed, int Damage, int Hp);
   // Takes back a bullet of this factory: switched off with its children and pooled. Anything
   // that is not a bullet, or a bullet already waiting, is left alone.
   void Recycle(engine::GameObject* bullet);
@@ -54,6 +67,10 @@ class BulletSystem : public engine::Component {
   float EnemyBullethurtHP = 10.0f;
   std::shared_ptr<engine::Prefab> prefabBullet;
   std::shared_ptr<engine::Prefab> prefabRPG;
+  std::shared_ptr<engine::Prefab> prefabSmallLaser;
+  std::shared_ptr<engine::Prefab> prefabBigLaser;
+  std::shared_ptr<engine::Prefab> prefabSmallMissile;
+  std::shared_ptr<engine::Prefab> prefabBigMissile;
   float CurrentBulletSpeed = 1.0f;
   float CurrentRPGSpeed = 0.1f;
   Stack_Krv<engine::Ref<engine::GameObject>> playerStack;
@@ -63,6 +80,15 @@ class BulletSystem : public engine::Component {
  private:
   // Gives a fresh or reused shot its layer; an unknown name is reported and changes nothing.
   static void SetShotLayer(engine::GameObject& shot, const std::string& LayerName);
+  // A boss shot from its template, placed and on its layer; null (logged) without a template.
+  static engine::GameObject* MakeShot(const std::shared_ptr<engine::Prefab>& prefab, const char* field,
+                                      glm::vec3 Position, glm::quat Quater, const std::string& LayerName);
+  static engine::GameObject* MakeBall(const std::shared_ptr<engine::Prefab>& prefab, const char* field,
+                                      glm::vec3 Position, glm::quat Quater, const std::string& LayerName,
+                                      float ShootTime, bool traced, float speed, float Damage, float UpdateAngle);
+  static engine::GameObject* MakeMissile(const std::shared_ptr<engine::Prefab>& prefab, const char* field,
+                                         glm::vec3 Position, glm::quat Quater, const std::string& LayerName,
+                                         float ShootTime, float Speed, int Damage, int Hp);
   static void SpawnImpact(int layer, engine::Transform& surface, glm::vec3 point, glm::vec3 direction);
 
   // Instance ids of the bullets now in the pool, so that one bullet is never pooled twice.

@@ -19,7 +19,7 @@ TEST(DataConf, BuildsTheGamesTablesWithoutComplaint) {
   EXPECT_EQ(conf.GetCharacterInfo(1).DData.Name, "FALCON");
   EXPECT_EQ(conf.GetCharacterInfoByName("CASSOWARY").NData->Id, "4");
   EXPECT_EQ(conf.GetMission_Level_KRV(3).NData.Level, 3);
-  EXPECT_EQ(conf.GetMedalCount(), 20);
+  EXPECT_EQ(conf.GetMedalCount(), 31);
   EXPECT_EQ(conf.GetSkillCount(), 18);
   EXPECT_EQ(conf.GetUpgradeExp(3), 600);
   EXPECT_EQ(conf.GetLevelModeName(LevelMode::Dash), "Dash");
@@ -65,7 +65,7 @@ TEST(DataConf, MissingKeysFailWhereTheyShouldAndLogWhereTheyShould) {
       {"armour name", [&] { conf.GetArmorInfoByName("A"); }},
       {"item name", [&] { conf.GetItemInfoByName("I"); }},
       {"medal index 0", [&] { conf.GetMedalInfoByIndex(0); }},
-      {"medal index past the end", [&] { conf.GetMedalInfoByIndex(21); }},
+      {"medal index past the end", [&] { conf.GetMedalInfoByIndex(32); }},
       {"medal id", [&] { conf.GetMedalInfoById(1); }},
       {"building group", [&] { conf.GetBuildingGroup(999); }},
       {"building groups of a level", [&] { conf.GetLevelBuildingGroups(99); }},

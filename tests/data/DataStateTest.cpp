@@ -4,6 +4,7 @@
 #include "data/DataState.h"
 #include "data/tables/FileUtil.h"
 #include "engine/testing/TestWorld.h"
+#include "screens/bank/UIIAP.h"
 
 TEST(DataState, StartsWithCharacterOneCrystalsAndADashLevelOnDemand) {
   DataState state;

@@ -42,8 +42,8 @@ TEST(Tables, EveryContentTableReadsWithItsRows) {
   EXPECT_EQ(Rows(DesignerData::Read<DesignerData::Weapon>("Designer_ Weapon")), 29u);
   EXPECT_EQ(Rows(NumericalData::Read<NumericalData::Active_Skill>("Numerical_ active skill")), 6u);
   EXPECT_EQ(Rows(DesignerData::Read<DesignerData::Active_Skill>("Designer_ ActiveSkill")), 6u);
-  EXPECT_EQ(Rows(NumericalData::Read<NumericalData::MedalData>("Numerical_ medal")), 20u);
-  EXPECT_EQ(Rows(DesignerData::Read<DesignerData::MedalData>("Designer_ Medal")), 20u);
+  EXPECT_EQ(Rows(NumericalData::Read<NumericalData::MedalData>("Numerical_ medal")), 31u);
+  EXPECT_EQ(Rows(DesignerData::Read<DesignerData::MedalData>("Designer_ Medal")), 31u);
   EXPECT_EQ(Rows(DesignerData::Read<DesignerData::BuildingGroupData>("BuildingGroupData")), 42u);
   EXPECT_EQ(Rows(NumericalData::Read<DesignerData::BossAttack>("Designer_ BossAttack")), 16u);
   EXPECT_EQ(Rows(ManAIListReader::Read()), 19u);

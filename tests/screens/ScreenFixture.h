@@ -20,6 +20,7 @@
 #include "engine/testing/TestWorld.h"
 #include "screens/frame/UIScreenFrame.h"
 #include "screens/frame/UtilUIUpdateAttribute.h"
+#include "screens/medals/UtilMedalPrompt.h"
 #include "ui_toolkit/controls/VUIFade.h"
 #include "ui_toolkit/input/VUI.h"
 
@@ -46,10 +47,12 @@ class ScreenTest : public ::testing::Test {
     RegisterAllTypes();
     DataCenter::Reset();
     UtilUIUpdateAttribute::ResetNavigation();
+    UtilMedalPrompt::ResetQueue();
   }
   ~ScreenTest() override {
     DataCenter::Reset();
     UtilUIUpdateAttribute::ResetNavigation();
+    UtilMedalPrompt::ResetQueue();
   }
 
   // The game's scene of that name, from content/scenes, loaded now; its Start runs at the next step.

@@ -51,14 +51,27 @@ TEST_P(ScreenPictures, DrawsTheScreenAndItsControls) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, ScreenPictures,
-    ::testing::Values(Shot{"Splash", 0.2f, {"VUIControl/Logo", "VUIControl/Studio"}},
-                      Shot{"Entry", 0.4f, {"VUIControl/Title", "VUIControl/Panel/Begin"}},
-                      Shot{"Loading", 0.1f, {"VUIControl/Bk", "VUIControl/Text"}},
-                      Shot{"Options",
-                           0.4f,
-                           {"VUIControl/Panel/BarMusic/ButtonMusic", "VUIControl/Panel/Support", "VUIControl/Back",
-                            "VUIControl/Attribute/MenuBar/Function", "VUIControl/Attribute/StatusBar/CrystalText"}},
-                      Shot{"CreditsAndHelp", 0.4f, {"VUIControl/Panel/Credits/Title", "VUIControl/Back"}}),
+    ::testing::Values(
+        Shot{"Splash", 0.2f, {"VUIControl/Logo", "VUIControl/Studio"}},
+        Shot{"Entry", 0.4f, {"VUIControl/Title", "VUIControl/Panel/Begin"}},
+        Shot{"Loading", 0.1f, {"VUIControl/Bk", "VUIControl/Text"}},
+        Shot{"Options",
+             0.4f,
+             {"VUIControl/Panel/BarMusic/ButtonMusic", "VUIControl/Panel/Support", "VUIControl/Back",
+              "VUIControl/Attribute/MenuBar/Function", "VUIControl/Attribute/StatusBar/CrystalText"}},
+        Shot{"CreditsAndHelp", 0.4f, {"VUIControl/Panel/Credits/Title", "VUIControl/Back"}},
+        Shot{"Shop",
+             0.4f,
+             {"VUIControl/ShowWindow/RightBtn/Buy", "VUIControl/ShowWindow/Icon",
+              "VUIControl/PanelCharactor1/SubmachineGun/ScrollObject/W_SubmachineGun00/Icon",
+              "VUIControl/PanelCharactor1/ClassifyType/CategorySkills", "VUIControl/CharactorsNavbar/Tab1"}},
+        Shot{"Medals",
+             0.4f,
+             {"VUIControl/Medals/ScrollObject/1/IconGray", "VUIControl/MedalShowWindow/IconGray", "VUIControl/Back"}},
+        Shot{"IAP",
+             0.4f,
+             {"VUIControl/Crystal/Crystal01/Buy", "VUIControl/Crystal/Crystal08/Icon",
+              "VUIControl/Crystal/Crystal05/Amount", "VUIControl/Crystal/GoToCoin", "VUIControl/Back"}}),
     [](const ::testing::TestParamInfo<Shot>& shot) { return std::string(shot.param.scene); });
 
 }  // namespace

@@ -96,6 +96,27 @@ TEST_F(ProjectilesTest, ABlastOnASurvivorHurtsItAndEndsTheBomb) {
   EXPECT_TRUE(Shaken());
 }
 
+// A bomb fired from inside a big body passes out of it and through the other bombs it fired,
+// and goes off on the next thing it meets.
+TEST_F(ProjectilesTest, ABombPassesThroughItsShooterAndItsSisterBombsAndGoesOffBeyond) {
+  engine::GameObject* shooter = Wall("Shooter", {1, 1, 0}, LayerMask::Robotbody, true);
+  Wall("Beyond", {5, 1, 0}, LayerMask::Ground);
+  engine::Ref<Bomb> bomb(Rocket({1, 1, 0}, {8, 0, 0}));
+  bomb->shooter = shooter;
+  factory->CreateRPG({2.5f, 1, 0}, {0, 0, 0}, glm::quat(1, 0, 0, 0), "Bullet", 40, 40, 1.0f);
+  engine::Ref<Bomb> sister;
+  for (Bomb* b : engine::FindObjectsOfType<Bomb>())
+    if (b != bomb.get()) sister = b;
+  ASSERT_TRUE(sister);
+  sister->shooter = shooter;
+  // It waits in the bomb's path.
+  sister->GetComponent<engine::Rigidbody>()->SetIsKinematic(true);
+  sister->GetComponent<engine::Collider>()->SetIsTrigger(true);
+  ASSERT_TRUE(StepUntilArmed(bomb));
+  EXPECT_GT(bomb->transform().position().x, 3.5f) << "armed at the wall beyond, not inside its shooter";
+  EXPECT_FALSE(sister->armed());
+}
+
 TEST_F(ProjectilesTest, AShotDownMissileArmsOnceFromTheFramePass) {
   engine::Ref<Bomb> bomb(Rocket({0, 20, 0}, {0, 0, 0}));
   auto* hp = bomb->gameObject().AddComponent<PropertyBase>();

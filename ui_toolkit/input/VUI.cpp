@@ -4,6 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/resources/Application.h"
+#include "ui_toolkit/input/VUIInputManager.h"
 
 VUI* VUI::Instance(std::string_view name) {
   engine::GameObject* go = engine::GameObject::Find(name);
@@ -20,6 +21,12 @@ void VUI::Awake() {
   vuiControlManager = GetModule<VUIControlManager>("VUIControl");
   vuiMeshManager = GetModule<VUIMeshManager>("VUIControl");
 }
+
+void VUI::OnEnable() {
+  if (modal) VUIInputManager::AddModalRoot(*this);
+}
+
+void VUI::OnDisable() { VUIInputManager::RemoveModalRoot(*this); }
 
 void VUI::Start() {
   if (vuiCamera) vuiCamera->Initialize(landscape, layer, depth);
@@ -39,7 +46,7 @@ std::optional<glm::vec2> VUI::ToUIUnits(glm::vec2 devicePixels) {
 }
 
 bool VUI::HandleInput(VUIInput input) {
-  if (!vuiControlManager) return false;
+  if (!vuiControlManager || VUIInputManager::TouchesTakenFrom(*this)) return false;
   const std::optional<glm::vec2> p = ToUIUnits(input.position);
   if (!p) return false;
   return vuiControlManager->HandleInput({input.fingerId, input.inputType, *p});

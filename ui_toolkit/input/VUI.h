@@ -20,6 +20,9 @@ class VUI : public engine::Component {
   bool landscape = false;
   int32_t layer = 0;
   int32_t depth = 0;
+  // While this root's object is active it takes every touch for itself and the other roots
+  // get none (a page shown over every screen).
+  bool modal = false;
   // Found or created when the root wakes; they belong to the scene, not to the root.
   engine::Ref<VUICamera> vuiCamera;
   engine::Ref<VUIControlManager> vuiControlManager;
@@ -30,7 +33,7 @@ class VUI : public engine::Component {
   // Events bubbling up to the root go to this handler (one per root, the last one set).
   void SetHandler(VUIHandler* handler);
   // Converts a device-pixel touch to UI units and offers it to the control tree; true when a
-  // control consumed it.
+  // control consumed it. Nothing is offered while a modal root holds the frame's touches.
   bool HandleInput(VUIInput input);
   // A device-pixel point in UI units; nothing while the root has no camera.
   std::optional<glm::vec2> ToUIUnits(glm::vec2 devicePixels);
@@ -55,11 +58,14 @@ class VUI : public engine::Component {
   }
 
   void Awake() override;
+  void OnEnable() override;
   void Start() override;
+  void OnDisable() override;
 
   static void Reflect(engine::TypeInfo<VUI>& t) {
     t.Field("landscape", &VUI::landscape, "the logical screen is turned to landscape")
         .Field("layer", &VUI::layer, "the UI layer: the only one the UI camera draws")
-        .Field("depth", &VUI::depth, "the UI camera's drawing order among the scene's cameras");
+        .Field("depth", &VUI::depth, "the UI camera's drawing order among the scene's cameras")
+        .Field("modal", &VUI::modal, "while active, this root alone takes the touches");
   }
 };

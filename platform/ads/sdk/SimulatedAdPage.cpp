@@ -31,7 +31,8 @@ void SimulatedAdPage::Open(std::shared_ptr<mobile_ads::Ad> ad, float seconds, bo
 
 void SimulatedAdPage::Update() {
   if (!m_ad) return;
-  // The page covers the game: its own root takes the frame's touches.
+  // The page covers the game: its root is modal (the template says so), so it alone takes the
+  // frame's touches and the screens below get none while it shows.
   if (VUI* root = GetComponent<VUI>())
     for (const VUIInput& input : VUIInputManager::GetInput()) root->HandleInput(input);
   if (!m_ad || m_ended) return;

@@ -2,7 +2,8 @@
 // The placeholder the simulated SDK shows for an ad: a full-screen panel over every screen
 // with a title, a countdown and a close button ("Close"). A rewarded video is earned when
 // the countdown runs out; closing before that earns nothing. It has its own UI root and
-// camera, drawn above the screens, and lives on the template "Ads/AdPage".
+// camera, drawn above the screens; the root is modal, so no screen below takes a touch while
+// the page shows. It lives on the template "Ads/AdPage".
 #include <memory>
 
 #include "engine/scene/Component.h"

@@ -25,6 +25,12 @@ class BossBodyTest : public enemy_test::InfantryTest {
     ASSERT_TRUE(LoadScene("BossStage.scene.json"));
     w.Step();
     brain = On<EnemyBossUnitHandle>("BOSS");
+    // The body alone: the brain draws none of its attacks.
+    if (brain) {
+      brain->RandomNumbers.clear();
+      brain->ClearScript();
+      brain->StartScript();
+    }
     property = On<RobotBossProperty>("BOSS");
     body = On<AnimationBossRobot>("BossBody");
     ASSERT_TRUE(brain && property && body);

@@ -140,6 +140,10 @@ class BossTimelineTest : public enemy_test::InfantryTest {
     EXPECT_TRUE(LoadScene("BossStage.scene.json"));
     w.Step();
     boss = On<EnemyBossUnitHandle>("BOSS");
+    // The brain draws none of its own attacks: only the steps given here play.
+    boss->RandomNumbers.clear();
+    boss->ClearScript();
+    boss->StartScript();
     body = On<AnimationBossRobot>("BossBody");
     rootEar = Any("BOSS")->AddComponent<BossEar>();
     bodyEar = Any("BossBody")->AddComponent<BossEar>();

@@ -92,54 +92,67 @@ class LoopbackServer {
 inline const char* kConfigPath = "/static/velmora/VelmoraAds.txt";
 inline const char* kPagePath = "/velmora/main.html";
 
+// A quick, scriptable network: every request filled, half a second to load, three-second videos.
+inline const char* kQuickNetwork = R"({"fillRate": 1, "loadSeconds": 0.5, "videoSeconds": 3, "autoClose": false})";
+
+// The settings file as an installation would have it: addresses on the loopback server, ids,
+// and the simulated network's script `sdk`.
+inline void WriteAdsSettings(const LoopbackServer& server, const std::string& sdk = kQuickNetwork,
+                             bool withConfigUrl = true) {
+  std::ofstream out(AdsSettings::File());
+  out << "{\"configUrl\": \"" << (withConfigUrl ? server.Url(kConfigPath) : "") << "\", \"pageUrl\": \""
+      << server.Url(kPagePath) << "\", \"admobAppId\": \"app-1\", \"admobInterstitialId\": \"inter-1\","
+      << " \"admobRewardedId\": \"reward-1\", \"sdk\": " << sdk << "}";
+}
+
+// A finger down and up on the named control of a UI root, through the device input.
+inline void Tap(engine::testing::TestWorld& w, VUI& root, const std::string& controlPath) {
+  engine::Transform* control = root.transform().Find(controlPath);
+  ASSERT_NE(control, nullptr) << controlPath;
+  engine::Camera* camera = root.vuiCamera ? root.vuiCamera->camera() : nullptr;
+  ASSERT_NE(camera, nullptr);
+  const glm::vec3 screen = camera->WorldToScreenPoint(control->position());
+  w.input().PointerDown(0, {screen.x, screen.y});
+  w.Step();
+  w.input().PointerUp(0, {screen.x, screen.y});
+  w.Step();
+}
+
+// Taps the ad page's close button and lets the close event arrive.
+inline void TapPageClose(engine::testing::TestWorld& w) {
+  SimulatedAdPage* page = MobileAdsSimulator::Instance()->existingPage();
+  ASSERT_TRUE(page && page->isOpen());
+  w.Step();  // a page opened in this frame sets its camera up in the next
+  Tap(w, *page->GetComponent<VUI>(), "VUIControl/Panel/Close");
+  w.Step();
+}
+
+// Steps the current world's frames until `done` holds, for answers that come from another
+// thread (the loopback server's).
+inline bool StepUntil(const std::function<bool()>& done, double realSeconds = 5.0) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    engine::World::Current().Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
 class AdsTest : public ::testing::Test {
  protected:
   explicit AdsTest(engine::testing::TestWorldOptions options = {}) : w((RegisterAllTypes(), std::move(options))) {}
 
-  // The settings file as an installation would have it: addresses on the loopback server,
-  // ids, and a quick, scriptable network.
-  void WriteSettings(const std::string& sdk = R"({"fillRate": 1, "loadSeconds": 0.5, "videoSeconds": 3,
-                                                  "autoClose": false})",
-                     bool withConfigUrl = true) {
-    std::ofstream out(AdsSettings::File());
-    out << "{\"configUrl\": \"" << (withConfigUrl ? server.Url(kConfigPath) : "") << "\", \"pageUrl\": \""
-        << server.Url(kPagePath) << "\", \"admobAppId\": \"app-1\", \"admobInterstitialId\": \"inter-1\","
-        << " \"admobRewardedId\": \"reward-1\", \"sdk\": " << sdk << "}";
+  void WriteSettings(const std::string& sdk = kQuickNetwork, bool withConfigUrl = true) {
+    WriteAdsSettings(server, sdk, withConfigUrl);
   }
 
-  // Steps the current world's frames until `done` holds, for answers that come from the
-  // server's thread.
   static bool StepUntil(const std::function<bool()>& done, double realSeconds = 5.0) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      engine::World::Current().Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return ads_test::StepUntil(done, realSeconds);
   }
 
-  // A finger down and up on the named control of a UI root, through the device input.
-  void Tap(VUI& root, const std::string& controlPath) {
-    engine::Transform* control = root.transform().Find(controlPath);
-    ASSERT_NE(control, nullptr) << controlPath;
-    engine::Camera* camera = root.vuiCamera ? root.vuiCamera->camera() : nullptr;
-    ASSERT_NE(camera, nullptr);
-    const glm::vec3 screen = camera->WorldToScreenPoint(control->position());
-    w.input().PointerDown(0, {screen.x, screen.y});
-    w.Step();
-    w.input().PointerUp(0, {screen.x, screen.y});
-    w.Step();
-  }
-
-  // Taps the ad page's close button and lets the close event arrive.
-  void TapPageClose() {
-    SimulatedAdPage* page = MobileAdsSimulator::Instance()->existingPage();
-    ASSERT_TRUE(page && page->isOpen());
-    w.Step();  // a page opened in this frame sets its camera up in the next
-    Tap(*page->GetComponent<VUI>(), "VUIControl/Panel/Close");
-    w.Step();
-  }
+  void Tap(VUI& root, const std::string& controlPath) { ads_test::Tap(w, root, controlPath); }
+  void TapPageClose() { ads_test::TapPageClose(w); }
 
   LoopbackServer server;
   engine::testing::TestWorld w;

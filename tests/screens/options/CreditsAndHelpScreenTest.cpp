@@ -83,7 +83,7 @@ TEST_F(CreditsAndHelp, ATargetNotYetBuiltPushesNothing) {
   Open();
   Click("VUIControl/Attribute/MenuBar/Function");
   w.StepSeconds(0.4f);
-  Click("VUIControl/Attribute/MenuBar/Items/Shop");
+  Click("VUIControl/Attribute/MenuBar/Items/Base");  // the base hub is not built yet
   EXPECT_EQ(VUIFade().state, VUIFade::State::Idle);
   EXPECT_EQ(Nav::HistoryDepth(), 0u);
 }

@@ -41,8 +41,9 @@ class PadScreen : public engine::Component, public VUIHandler {
   };
   std::vector<Event> events;
   VUI* ui = nullptr;
+  std::string rootName = "VUI";
   void Start() override {
-    ui = VUI::Instance("VUI");
+    ui = VUI::Instance(rootName);
     if (ui) ui->SetHandler(this);
   }
   void Update() override {
@@ -53,16 +54,28 @@ class PadScreen : public engine::Component, public VUIHandler {
   }
 };
 
-VUI* MakeRoot(engine::testing::TestWorld& w, bool landscape, int layer = engine::LayerMask::UI, int depth = 3) {
-  auto* go = w.Create("VUI");
+VUI* MakeRoot(engine::testing::TestWorld& w, bool landscape, int layer = engine::LayerMask::UI, int depth = 3,
+              const std::string& name = "VUI", bool modal = false) {
+  auto* go = w.Create(name);
   go->SetActive(false);  // fields first, as a scene sets them before the root wakes
   auto* ui = go->AddComponent<VUI>();
   ui->landscape = landscape;
   ui->layer = layer;
   ui->depth = depth;
+  ui->modal = modal;
   go->SetActive(true);
   return ui;
 }
+
+// A page over the screen, as the ad page is: its own root pumped by itself, closed (its
+// object switched off) by a touch on its close pad.
+class ClosingPage : public PadScreen {
+ public:
+  void HandleEvent(VUIControl* control, int32_t eventType, float wparam, float lparam, engine::Object* data) override {
+    PadScreen::HandleEvent(control, eventType, wparam, lparam, data);
+    gameObject().SetActive(false);
+  }
+};
 
 Pad* AddPad(VUI* ui, const std::string& name, glm::vec3 position, glm::vec2 size) {
   auto* go = engine::GameObject::Create(name);
@@ -261,4 +274,46 @@ TEST(VUIMeshManager, ActiveRenderersMoveToTheUiLayerWhenTheRootStarts) {
   auto* later = under("Later", top);
   w.Step();
   EXPECT_EQ(later->layer(), 0);
+}
+
+TEST(VUI, AModalRootTakesTheTouchesOfEveryFrameItShowsIn) {
+  for (const bool pageFirst : {true, false}) {
+    SCOPED_TRACE(pageFirst ? "the page takes the snapshot first" : "the screen takes it first");
+    engine::testing::TestWorld w(ScreenOf(960, 640));
+    PadScreen* screen = nullptr;
+    ClosingPage* page = nullptr;
+    auto makeScreen = [&] {
+      AddPad(MakeRoot(w, true), "Button", {0, 0, 0}, {40, 40});
+      screen = w.CreateWith<PadScreen>("Screen");
+    };
+    auto makePage = [&] {
+      VUI* root = MakeRoot(w, true, engine::LayerMask::UI, 100, "Page", true);
+      AddPad(root, "Close", {100, 0, 0}, {40, 40});
+      page = root->gameObject().AddComponent<ClosingPage>();
+      page->rootName = "Page";
+    };
+    // Objects update in the order they were made.
+    if (pageFirst) makePage();
+    makeScreen();
+    if (!pageFirst) makePage();
+    w.Step();
+
+    w.input().PointerDown(1, {480, 320});  // on the screen's button, under the page
+    w.Step();
+    w.input().PointerUp(1, {480, 320});
+    w.Step();
+    EXPECT_TRUE(screen->events.empty());
+
+    // One finger closes the page while another lands on the button in the same frame.
+    w.input().PointerDown(2, {680, 320});
+    w.input().PointerDown(3, {480, 320});
+    w.Step();
+    ASSERT_EQ(page->events.size(), 1u);
+    EXPECT_FALSE(page->gameObject().activeSelf());
+    EXPECT_TRUE(screen->events.empty()) << "the frame the page closed in is still its own";
+
+    w.Step();  // the finger rests on the button: the screen has its touches back
+    ASSERT_EQ(screen->events.size(), 1u);
+    EXPECT_EQ(screen->events[0].control, "Button");
+  }
 }
