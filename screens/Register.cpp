@@ -27,6 +27,7 @@
 #include "screens/shop/UtilUIScrollObject.h"
 #include "screens/shop/UtilUIShopCharacters.h"
 #include "screens/shop/UtilUIShopList.h"
+#include "screens/shop/UtilUIShopWeapons.h"
 
 void RegisterScreensTypes(engine::Registry& registry) {
   registry.Register<UtilUIUpdateAttribute>("UtilUIUpdateAttribute");
@@ -38,6 +39,7 @@ void RegisterScreensTypes(engine::Registry& registry) {
   registry.Register<UICreditsAndHelp>("UICreditsAndHelp");
   registry.Register<UIIAP>("UIIAP");
   registry.Register<UtilUIIAP>("UtilUIIAP");
+  registry.Register<UtilUIShopWeapons>("UtilUIShopWeapons");
 
   registry.Register<UIShop>("UIShop");
   registry.Register<UIWeaponGradePanel>("UIWeaponGradePanel");
