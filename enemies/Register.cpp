@@ -27,6 +27,9 @@
 #include "enemies/boss/projectiles/BossMissileCollect.h"
 #include "enemies/boss/projectiles/TracePlayer.h"
 #include "enemies/boss/projectiles/TraceScript.h"
+#include "enemies/encounters/MissileMiddleScript.h"
+#include "enemies/encounters/MissilePlayLoop.h"
+#include "enemies/encounters/MissionBossScript.h"
 #include "enemies/robots/AIRobot.h"
 #include "enemies/robots/AnimationRobot.h"
 #include "enemies/robots/RobotContral.h"
@@ -158,6 +161,13 @@ void RegisterBossTypes(engine::Registry& registry) {
   registry.Register<TraceScript>("TraceScript");
 }
 
+// The arena encounters of the mission levels.
+void RegisterEncounterTypes(engine::Registry& registry) {
+  registry.Register<MissileMiddleScript>("MissileMiddleScript");
+  registry.Register<MissionBossScript>("MissionBossScript");
+  registry.Register<MissilePlayLoop>("MissilePlayLoop");
+}
+
 }  // namespace
 
 void RegisterEnemiesTypes(engine::Registry& registry) {
@@ -174,4 +184,5 @@ void RegisterEnemiesTypes(engine::Registry& registry) {
   RegisterSupportTypes(registry);
   RegisterAircraftTypes(registry);
   RegisterBossTypes(registry);
+  RegisterEncounterTypes(registry);
 }

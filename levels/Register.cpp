@@ -11,6 +11,7 @@
 #include "levels/dash/ui/UILevel.h"
 #include "levels/dash/ui/UILevelFSM.h"
 #include "levels/mission/JumpToLoading.h"
+#include "levels/mission/LevelSystem.h"
 
 void RegisterLevelsTypes(engine::Registry& registry) {
   registry.Register<DashLevelSystem>("DashLevelSystem");
@@ -23,4 +24,5 @@ void RegisterLevelsTypes(engine::Registry& registry) {
   registry.Register<UILevelFSM>("UILevelFSM");
   registry.Register<UILevel>("UILevel");
   registry.Register<JumpToLoading>("JumpToLoading");
+  registry.Register<LevelSystem>("LevelSystem");
 }

@@ -39,6 +39,11 @@ class DataConf {
   const std::string& GetLevelSceneName(LevelScene scene) const { return m_levelSceneInfoMap.At(scene).name; }
   const std::string& GetLevelSceneDesc(LevelScene scene) const { return m_levelSceneInfoMap.At(scene).desc; }
   const CharacterInfo_KRV& GetCharacterInfo(int index) const { return *m_characterInfoMap.At(index); }
+  // The same, or null when the tables have no such character.
+  const CharacterInfo_KRV* FindCharacterInfo(int index) const {
+    const std::shared_ptr<CharacterInfo_KRV>* entry = m_characterInfoMap.Find(index);
+    return entry ? entry->get() : nullptr;
+  }
   const CharacterInfo_KRV& GetCharacterInfoByName(const std::string& name) const {
     return *m_characterInfoMapByName.At(name);
   }

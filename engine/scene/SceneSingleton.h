@@ -1,7 +1,7 @@
 #pragma once
 // The lookup behind the game's scene singletons (`Instance()`): the cached component, else
 // the first active one in the scene, else one added to the scene object named `host`.
-// Without that object there is none: `missing` is logged and null returned.
+// Without that object there is none: `missing` is logged (at `level`) and null returned.
 #include <string_view>
 
 #include "engine/core/Log.h"
@@ -12,13 +12,14 @@
 namespace engine {
 
 template <class T>
-T* FindOrAddSceneSingleton(Ref<T>& cache, std::string_view host, std::string_view missing) {
+T* FindOrAddSceneSingleton(Ref<T>& cache, std::string_view host, std::string_view missing,
+                           LogLevel level = LogLevel::Info) {
   if (T* cached = cache.get()) return cached;
   T* found = FindObjectOfType<T>();
   if (!found) {
     GameObject* holder = GameObject::Find(host);
     if (!holder) {
-      Log::Info(missing);
+      Log::Write(level, missing);
       return nullptr;
     }
     found = holder->AddComponent<T>();

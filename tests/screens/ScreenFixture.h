@@ -69,6 +69,11 @@ class ScreenTest : public ::testing::Test {
       if (std::find(list.begin(), list.end(), n) == list.end()) list.push_back(n);
     w->SetBuildList(std::move(list));
   }
+  void RemoveFromBuildList(const std::string& name) {
+    std::vector<std::string> list = w->buildList();
+    list.erase(std::remove(list.begin(), list.end(), name), list.end());
+    w->SetBuildList(std::move(list));
+  }
 
   // Runs the screen's start and lets its fade-in end, so touches reach the controls.
   void Open() {

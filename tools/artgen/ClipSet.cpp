@@ -234,9 +234,9 @@ class ClipBuilder {
     }
     const glm::vec3 grip = pivot + gun * (hold.grip - pivot) + use.push;
     SolveArm(pose, right, grip, hold.pole, gun);
-    std::optional<glm::vec3> support = use.supportAt ? use.supportAt : hold.support;
-    if (left && use.support && support) {
-      const glm::vec3 target = grip + gun * *support;
+    const std::optional<glm::vec3>& support = use.supportAt ? use.supportAt : hold.support;
+    if (left && use.support && support.has_value()) {
+      const glm::vec3 target = grip + gun * support.value();
       SolveArm(pose, *left, target, glm::vec3(-hold.pole.x, hold.pole.y, hold.pole.z), gun);
     }
   }

@@ -1,5 +1,6 @@
 // One run of the real dash1 world from the player's side: the drop from the helicopter,
 // the gap that kills, the stage triggers, the restart and a second run.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,55 @@ TEST_F(RunLongTest, PlayAgainBringsEverythingBackAndNothingLaidBeforeGoesOff) {
     FlyAbove(16.0f);
     HurryTo(300.0f);
   }
+}
+
+TEST_F(RunLongTest, BackToTheMenuTheHelicopterCarriesThePlayerPastTheMenuGroupsWithoutStages) {
+  Load(1);
+  const glm::vec3 helicopterStart = Run()->OrgHelicopterPosition;
+  ASSERT_NE(helicopterStart, glm::vec3(0.0f));
+  Property()->MaxHP = Property()->CurrentHP = 1000000000;
+  Play();
+  FlyAbove(16.0f);
+  HurryTo(400.0f);
+  ASSERT_NE(Helicopter()->transform().position(), helicopterStart);
+
+  // What the run UI does to go back to the menu: the controller, then the pools.
+  Run()->GotoMenu();
+  Pools()->Reset();
+  EXPECT_EQ(Helicopter()->transform().position(), helicopterStart);
+  EXPECT_EQ(Helicopter()->state, NewHelicopterContral::STATE_CONTRAL::LOAD);
+  EXPECT_EQ(Player()->transform().position(), Run()->OrgPlayPosition);
+  EXPECT_EQ(DashLevelFSM::GetState(), &Run()->dashLevel->menuState);
+  EXPECT_TRUE(Run()->isOneLoop);
+
+  // The helicopter flies the player past the menu's own groups, at the start's stage, and
+  // nothing is staged.
+  const int stage = Run()->buildingGroupLevelIndex;
+  const std::vector<int32_t>& menuGroups = Run()->BuildingGroupIDs;
+  int started = 0;
+  int index = Stream().currentBuildingIndex;
+  for (int i = 0; i < 600 && started < 3; ++i) {
+    w.Step();
+    const int now = Stream().currentBuildingIndex;
+    if (now == 0 && index != 0) {
+      ++started;
+      const int id = Stream().currentBuildingGroupData->Id;
+      EXPECT_NE(std::find(menuGroups.begin(), menuGroups.end(), id), menuGroups.end()) << "group " << id;
+      EXPECT_EQ(Stream().NextStateDataLevel, BuildingMaker::kStartLevel);
+    }
+    index = now;
+  }
+  EXPECT_EQ(started, 3);
+  EXPECT_GT(PlayerX(), Run()->OrgPlayPosition.x + 20.0f) << "not carried";
+  EXPECT_EQ(Contral()->CurrentState, ContralBase::STATE_CONTRAL::SAT);
+  EXPECT_EQ(Run()->buildingGroupLevelIndex, stage);
+  EXPECT_FALSE(Stream().NextStateGroupList);
+
+  // "Play" again: the stages are staged once more.
+  Run()->StartLevel();
+  EXPECT_FALSE(Run()->isOneLoop);
+  w.Step();
+  EXPECT_EQ(Run()->buildingGroupLevelIndex, 1);
 }
 
 // The group ids of the next `groups` groups the stream starts.
