@@ -17,8 +17,9 @@ constexpr float kMenuDelay = 0.5f;
 }  // namespace
 
 void CameraContral::QueueIntro() {
+  // A camera without the two rows (a test scene, a level with a fixed view) has no intro.
   if (sectionDatas.size() < 2) {
-    engine::Log::Error(gameObject().name() + ": the camera needs the sections 0 and 1 for its intro");
+    engine::Log::Warning(gameObject().name() + ": no camera sections 0 and 1, no intro");
     return;
   }
   actionList.actionList.emplace_back(sectionDatas[0].lastTime, SectionDelegate());

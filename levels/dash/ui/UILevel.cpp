@@ -93,6 +93,9 @@ void UILevel::SteerByKeys() {
   // A touch may have ended the frame's input (a board's button, "Play").
   if (InputClose || !playerContral) return;
   PlayerContral& contral = *playerContral;
+  // Seated in the intro helicopter (which asks for the seat each frame), the soldier waits for
+  // the throw: a run request would stand him up and run him on the spot while the menu shows.
+  if (contral.CurrentState == STATE::SAT || contral.StateContral() == STATE::SAT) return;
   using engine::Input;
   using engine::KeyCode;
   if (Input::GetKey(KeyCode::W)) {
