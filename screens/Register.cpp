@@ -3,6 +3,7 @@
 #include "engine/scene/Registry.h"
 #include "screens/bank/UIIAP.h"
 #include "screens/bank/UtilUIIAP.h"
+#include "screens/base/UIBase.h"
 #include "screens/frame/UtilUISlider.h"
 #include "screens/frame/UtilUIUpdateAttribute.h"
 #include "screens/hud/UIEndBroad.h"
@@ -28,6 +29,9 @@
 #include "screens/shop/UtilUIShopCharacters.h"
 #include "screens/shop/UtilUIShopList.h"
 #include "screens/shop/UtilUIShopWeapons.h"
+#include "screens/worldmap/UIWorldMap.h"
+#include "screens/worldmap/UtilUIUpdateWorldMapLevel.h"
+#include "screens/worldmap/UtilUIWorldMapLevelModeAnimation.h"
 
 void RegisterScreensTypes(engine::Registry& registry) {
   registry.Register<UtilUIUpdateAttribute>("UtilUIUpdateAttribute");
@@ -54,6 +58,11 @@ void RegisterScreensTypes(engine::Registry& registry) {
   registry.Register<UtilUIScrollObject>("UtilUIScrollObject");
   registry.Register<UtilMedalPrompt>("UtilMedalPrompt");
   registry.Register<UIMedals>("UIMedals");
+
+  registry.Register<UIWorldMap>("UIWorldMap");
+  registry.Register<UtilUIUpdateWorldMapLevel>("UtilUIUpdateWorldMapLevel");
+  registry.Register<UtilUIWorldMapLevelModeAnimation>("UtilUIWorldMapLevelModeAnimation");
+  registry.Register<UIBase>("UIBase");
 
   using PromptMode = UtilUILevelPrompt::Mode;
   registry.Enum<PromptMode>(

@@ -58,16 +58,21 @@ void UIScreenFrame::FadeIn() {
   if (VUIFade* fade = Fade()) fade->FadeIn();
 }
 
-void UIScreenFrame::StartMenuMusic() {
+VAudioController* UIScreenFrame::MakeMenuAudioIfMissing(const char* objectName) {
   DataState& state = DataCenter::State();
   if (!state.audio) {
-    engine::GameObject* go = engine::GameObject::Create("AudioController");
+    engine::GameObject* go = engine::GameObject::Create(objectName);
     go->AddComponent<VAudioController>();
     state.audio = go;
     // The recorded music played on the object that is gone; nothing plays on the new one.
     state.bgmName.clear();
   }
-  VAudioController* audio = state.audio->GetComponent<VAudioController>();
+  return state.audio->GetComponent<VAudioController>();
+}
+
+void UIScreenFrame::StartMenuMusic() {
+  DataState& state = DataCenter::State();
+  VAudioController* audio = MakeMenuAudioIfMissing("AudioController");
   if (!audio || state.bgmName == kMenuMusic) return;
   audio->PlayAudio(kMenuMusic);
   state.bgmName = kMenuMusic;

@@ -58,6 +58,9 @@ class UIScreenFrame : public engine::Component, public VUIHandler {
   // Makes a menu audio object when there is none and starts the menu music on it when the
   // recorded music is another; the level music of the chosen level stops.
   static void StartMenuMusic();
+  // Makes the menu audio object, named `objectName`, when there is none (or it went with an
+  // earlier scene); its controller.
+  static VAudioController* MakeMenuAudioIfMissing(const char* objectName);
 
   // Leaving the screen. Both return false, and do nothing, when `scene` is not a scene of the
   // build (logged): the screen stays usable and nothing is pushed or slotted.

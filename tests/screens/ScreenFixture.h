@@ -69,11 +69,13 @@ class ScreenTest : public ::testing::Test {
       if (std::find(list.begin(), list.end(), n) == list.end()) list.push_back(n);
     w->SetBuildList(std::move(list));
   }
-  void RemoveFromBuildList(const std::string& name) {
+  // Takes scenes out of this world's build list, to stand for a target the build lacks.
+  void RemoveFromBuildList(const std::vector<std::string>& names) {
     std::vector<std::string> list = w->buildList();
-    list.erase(std::remove(list.begin(), list.end(), name), list.end());
+    for (const std::string& n : names) list.erase(std::remove(list.begin(), list.end(), n), list.end());
     w->SetBuildList(std::move(list));
   }
+  void RemoveFromBuildList(const std::string& name) { RemoveFromBuildList(std::vector<std::string>{name}); }
 
   // Runs the screen's start and lets its fade-in end, so touches reach the controls.
   void Open() {

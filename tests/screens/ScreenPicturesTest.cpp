@@ -71,7 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
         Shot{"IAP",
              0.4f,
              {"VUIControl/Crystal/Crystal01/Buy", "VUIControl/Crystal/Crystal08/Icon",
-              "VUIControl/Crystal/Crystal05/Amount", "VUIControl/Crystal/GoToCoin", "VUIControl/Back"}}),
+              "VUIControl/Crystal/Crystal05/Amount", "VUIControl/Crystal/GoToCoin", "VUIControl/Back"}},
+        Shot{"WorldMap",
+             0.4f,
+             {"VUIControl/Map/Level01/Level01Button", "VUIControl/Map/Level01/ModeBranch/Survive",
+              "VUIControl/Map/MapBk", "VUIControl/Back"}},
+        Shot{"Base", 0.4f, {"VUIControl/Panel/Suitup", "VUIControl/Panel/Score/Icon", "VUIControl/Back"}}),
     [](const ::testing::TestParamInfo<Shot>& shot) { return std::string(shot.param.scene); });
 
 }  // namespace

@@ -79,11 +79,12 @@ TEST_F(CreditsAndHelp, TopBarTargetsComeBackToTheOptionsScreen) {
 }
 
 TEST_F(CreditsAndHelp, ATargetNotYetBuiltPushesNothing) {
+  RemoveFromBuildList({"Base"});  // a build without the base hub
   ASSERT_TRUE(Load("CreditsAndHelp"));
   Open();
   Click("VUIControl/Attribute/MenuBar/Function");
   w.StepSeconds(0.4f);
-  Click("VUIControl/Attribute/MenuBar/Items/Base");  // the base hub is not built yet
+  Click("VUIControl/Attribute/MenuBar/Items/Base");
   EXPECT_EQ(VUIFade().state, VUIFade::State::Idle);
   EXPECT_EQ(Nav::HistoryDepth(), 0u);
 }

@@ -178,8 +178,9 @@ TEST_F(Options, AchievementsAndRankOnlyClick) {
 }
 
 TEST_F(Options, ATargetNotYetBuiltLeavesTheScreenAsItWas) {
+  RemoveFromBuildList({"WorldMap"});  // a build without the map
   OpenOptions();
-  Click("VUIControl/Back");  // "WorldMap" is not a scene of this build
+  Click("VUIControl/Back");
   EXPECT_EQ(VUIFade().state, VUIFade::State::Idle);
   EXPECT_EQ(Nav::HistoryDepth(), 0u);
   EXPECT_EQ(sounds, std::vector<std::string>{"Meu_Button_Back"});
