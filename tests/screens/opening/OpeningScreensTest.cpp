@@ -28,7 +28,7 @@ constexpr const char* kRunRequested = "scene 'dash1' is not in the build list";
 // 1/32 s frames add up exactly, so "past 0.5 s" and "at 0.5 s" are told apart for certain.
 class Opening : public ScreenTest {
  protected:
-  Opening() : ScreenTest(FramesOf(1.0 / 32.0)) { RemoveFromBuildList("dash1"); }
+  Opening() : ScreenTest(FramesOf(1.0 / 32.0)) { RemoveFromBuildList({"dash1"}); }
 };
 
 TEST_F(Opening, SplashGoesToLoadingWhichAsksForTheRunAfterASecond) {
@@ -148,7 +148,7 @@ TEST_F(Title, BeginFadesStraightIntoTheRunAndRemembersTheTitle) {
 }
 
 TEST_F(Title, BeginBeforeTheRunExistsLeavesTheTitleUsable) {
-  RemoveFromBuildList("dash1");
+  RemoveFromBuildList({"dash1"});
   ASSERT_TRUE(Load("Entry"));
   Open();
   Click("VUIControl/Panel/Begin");
