@@ -75,7 +75,6 @@ class ScreenTest : public ::testing::Test {
     for (const std::string& n : names) list.erase(std::remove(list.begin(), list.end(), n), list.end());
     w->SetBuildList(std::move(list));
   }
-  void RemoveFromBuildList(const char* name) { RemoveFromBuildList(std::vector<std::string>{name}); }
 
   // Runs the screen's start and lets its fade-in end, so touches reach the controls.
   void Open() {
