@@ -251,7 +251,7 @@ TEST_F(CampaignBot, TheShopBuysAWeaponAndUpgradesItWithTheSavedMoneyAndBackLeads
   EXPECT_EQ(Nav::HistoryDepth(), 0u);
 }
 
-TEST_F(CampaignBot, TheBaseAndItsMedalsAreReachedFromTheMapAndLeftByBack) {
+TEST_F(CampaignBot, TheBaseItsMedalsAndStatisticsAreReachedFromTheMapAndLeftByBack) {
   PassTheTutorialInTheSave();
   DataCenter::Save().SetMoney(700);
   DataCenter::Save().Save();
@@ -265,6 +265,11 @@ TEST_F(CampaignBot, TheBaseAndItsMedalsAreReachedFromTheMapAndLeftByBack) {
   TapThrough("VUIControl/Panel/Medals", {"Medals"});
   ASSERT_FALSE(HasFailure());
   EXPECT_TRUE(Shown("VUIControl/Medals/ScrollObject/1/IconGray"));
+  TapThrough("VUIControl/Back", {"Base"});
+  ASSERT_FALSE(HasFailure());
+  TapThrough("VUIControl/Panel/Score", {"Score"});
+  ASSERT_FALSE(HasFailure());
+  EXPECT_TRUE(Shown("VUIControl/Name/NameText"));
   TapThrough("VUIControl/Back", {"Base"});
   ASSERT_FALSE(HasFailure());
   TapThrough("VUIControl/Back", {"WorldMap"});
