@@ -140,17 +140,17 @@ ArtKit ArtKit::Load(const std::filesystem::path& folder) {
   return kit;
 }
 
-Rgba ArtKit::Color(const std::string& spec, const std::map<std::string, std::string>& vars,
+Rgba ArtKit::Color(const std::string& written, const std::map<std::string, std::string>& vars,
                    const std::string& where) const {
-  std::string name = spec;
+  std::string name = written;
   float shade = 1.0f;
-  if (auto star = spec.find('*'); star != std::string::npos) {
-    name = spec.substr(0, star);
+  if (auto star = written.find('*'); star != std::string::npos) {
+    name = written.substr(0, star);
     char* end = nullptr;
-    const std::string factor = spec.substr(star + 1);
+    const std::string factor = written.substr(star + 1);
     shade = std::strtof(factor.c_str(), &end);
     if (factor.empty() || *end != '\0' || !(shade >= 0.0f && shade <= 4.0f))
-      throw SourceError(where + ": the shade in '" + spec + "' is not a number from 0 to 4");
+      throw SourceError(where + ": the shade in '" + written + "' is not a number from 0 to 4");
   }
   Rgba c;
   if (name.starts_with("$")) {

@@ -43,7 +43,8 @@ class ArtKit {
 
   // "olive", "#6B7A3A", "#6B7A3A80", "olive*0.8" (a darker shade) or, with `vars`,
   // "$accent" (the model's own colour of that name). `where` names the value in errors.
-  Rgba Color(const std::string& spec, const std::map<std::string, std::string>& vars, const std::string& where) const;
+  Rgba Color(const std::string& written, const std::map<std::string, std::string>& vars,
+             const std::string& where) const;
   const Skeleton& GetSkeleton(const std::string& name, const std::string& where) const;
   // The part list of a kit, as written.
   const nlohmann::json& Kit(const std::string& name, const std::string& where) const;
