@@ -94,22 +94,14 @@ void UIMissionConfirm::HandleEvent(VUIControl* control, int32_t eventType, float
   } else if (name == "Back" && eventType == kClick) {
     SwitchScene("WorldMap");
     sound = kBackSound;
-  } else if (name == "VMarket" && eventType == kClick) {
-    leaveAndReturn("IAP");
   } else if (name == "Function" && eventType == kPushed) {
     ShowAttribute();
     if (UIBlockObj) SetActiveRecursively(*UIBlockObj, true);
   } else if (name == "Function" && eventType == kReleased) {
     HideAttribute();
     if (UIBlockObj) SetActiveRecursively(*UIBlockObj, false);
-  } else if (name == "Base" && eventType == kClick) {
-    leaveAndReturn("Base");
-  } else if (name == "Dailies" && eventType == kClick) {
-    leaveAndReturn("Medals");
-  } else if (name == "Shop" && eventType == kClick) {
-    leaveAndReturn("Shop");
-  } else if (name == "Options" && eventType == kClick) {
-    leaveAndReturn("Options");
+  } else if (const char* scene = TopBarScene(name); scene && eventType == kClick) {
+    leaveAndReturn(scene);
   } else if ((name == "Achievements" || name == "Rank") && eventType == kClick) {
     // Nothing behind these; the press still sounds.
   } else {

@@ -119,18 +119,12 @@ void UIMedals::HandleEvent(VUIControl* control, int32_t eventType, float, float,
   } else if (name == "Back" && eventType == kClick) {
     FadeToLastScene();
     sound = kBackSound;
-  } else if (name == "VMarket" && eventType == kClick) {
-    SwitchScene("IAP");
   } else if (name == "Function" && HandleTopBarMenu(control, eventType, UIBlockObj.get(), kSlipOutThenIn)) {
     return;  // the top bar menu plays its own click
-  } else if (name == "Base" && eventType == kClick) {
-    SwitchScene("Base");
   } else if ((name == "Dailies" || name == "Achievements" || name == "Rank") && eventType == kClick) {
     // The medals screen itself, or nothing behind the button yet; the press still sounds.
-  } else if (name == "Shop" && eventType == kClick) {
-    SwitchScene("Shop");
-  } else if (name == "Options" && eventType == kClick) {
-    SwitchScene("Options");
+  } else if (const char* scene = TopBarScene(name); scene && eventType == kClick) {
+    SwitchScene(scene);
   } else {
     return;
   }

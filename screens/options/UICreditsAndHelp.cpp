@@ -21,18 +21,12 @@ void UICreditsAndHelp::HandleEvent(VUIControl* control, int32_t eventType, float
   if (name == "Back" && eventType == kClick) {
     SwitchScene("Options");
     sound = kBackSound;
-  } else if (name == "VMarket" && eventType == kClick) {
-    SwitchSceneBackToOptions("IAP");
-  } else if (name == "Base" && eventType == kClick) {
-    SwitchSceneBackToOptions("Base");
-  } else if (name == "Dailies" && eventType == kClick) {
-    SwitchSceneBackToOptions("Medals");
-  } else if (name == "Shop" && eventType == kClick) {
-    SwitchSceneBackToOptions("Shop");
   } else if ((name == "Achievements" || name == "Rank") && eventType == kClick) {
     // Nothing behind these yet; the press still sounds.
   } else if (name == "Options" && eventType == kClick) {
     SwitchScene("Options");
+  } else if (const char* scene = TopBarScene(name); scene && eventType == kClick) {
+    SwitchSceneBackToOptions(scene);
   } else if (name == "Function" && HandleTopBarMenu(control, eventType, UIBlockObj.get(), kSlipInThenOut)) {
     return;  // the top bar menu plays its own click
   } else {

@@ -52,12 +52,8 @@ void UIOptions::HandleEvent(VUIControl* control, int32_t eventType, float wparam
   } else if (name == "Back" && eventType == kClick) {
     SwitchScene("WorldMap");
     sound = kBackSound;
-  } else if (name == "VMarket" && eventType == kClick) {
-    SwitchScene("IAP");
   } else if (name == "Function" && HandleTopBarMenu(control, eventType, UIBlockObj.get(), kSlipInThenOut)) {
     return;  // the top bar menu plays its own click
-  } else if (name == "Base" && eventType == kClick) {
-    SwitchScene("Base");
   } else if (name == "Credits" && eventType == kClick) {
     SwitchScene("CreditsAndHelp");
     DataCenter::State().CreditsOrHowTo = 0;
@@ -68,14 +64,10 @@ void UIOptions::HandleEvent(VUIControl* control, int32_t eventType, float wparam
     BrowserPages::OpenStoreListing();
   } else if (name == "Support" && eventType == kClick) {
     BrowserPages::OpenSupport(kSupportQuery);
-  } else if (name == "Dailies" && eventType == kClick) {
-    SwitchScene("Medals");
-  } else if (name == "Shop" && eventType == kClick) {
-    SwitchScene("Shop");
+  } else if (const char* scene = TopBarScene(name); scene && eventType == kClick) {
+    SwitchScene(scene);
   } else if ((name == "Achievements" || name == "Rank") && eventType == kClick) {
     // Nothing behind these yet; the press still sounds.
-  } else if (name == "Options" && eventType == kClick) {
-    SwitchScene("Options");
   } else {
     return;
   }

@@ -424,18 +424,12 @@ void UIShop::HandleEvent(VUIControl* control, int32_t eventType, float wparam, f
   } else if (name == "Back" && eventType == kClick) {
     FadeToLastScene();
     sound = kBackSound;
-  } else if (name == "VMarket" && eventType == kClick) {
-    SwitchScene("IAP");
   } else if (name == "Function" && HandleTopBarMenu(control, eventType, UIBlockObj.get(), kSlipInThenOut)) {
     return;  // the top bar menu plays its own click
-  } else if (name == "Base" && eventType == kClick) {
-    SwitchScene("Base");
-  } else if (name == "Dailies" && eventType == kClick) {
-    SwitchScene("Medals");
   } else if ((name == "Shop" || name == "Achievements") && eventType == kClick) {
     // The shop itself, or nothing behind the button yet; the press still sounds.
-  } else if (name == "Options" && eventType == kClick) {
-    SwitchScene("Options");
+  } else if (const char* scene = TopBarScene(name); scene && eventType == kClick) {
+    SwitchScene(scene);
   } else if (eventType == kPushed) {
     RefreshCurrentEquipmentAndCharactor();
     switch (KindOfEntry(m_equipmentName)) {
