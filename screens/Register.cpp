@@ -4,6 +4,11 @@
 #include "screens/bank/UIIAP.h"
 #include "screens/bank/UtilUIIAP.h"
 #include "screens/base/UIBase.h"
+#include "screens/briefing/UIMissionConfirm.h"
+#include "screens/briefing/UtilEquipments.h"
+#include "screens/briefing/UtilLevelPlayer.h"
+#include "screens/briefing/UtilMissionConfirmCharacterDetails.h"
+#include "screens/briefing/UtilMoveSlider.h"
 #include "screens/frame/UtilUISlider.h"
 #include "screens/frame/UtilUIUpdateAttribute.h"
 #include "screens/hud/UIEndBroad.h"
@@ -42,6 +47,12 @@ void RegisterScreensTypes(engine::Registry& registry) {
   registry.Register<UICreditsAndHelp>("UICreditsAndHelp");
   registry.Register<UIIAP>("UIIAP");
   registry.Register<UtilUIIAP>("UtilUIIAP");
+
+  registry.Register<UIMissionConfirm>("UIMissionConfirm");
+  registry.Register<UtilEquipments>("UtilEquipments");
+  registry.Register<UtilLevelPlayer>("UtilLevelPlayer");
+  registry.Register<UtilMissionConfirmCharacterDetails>("UtilMissionConfirmCharacterDetails");
+  registry.Register<UtilMoveSlider>("UtilMoveSlider");
 
   registry.Register<UIShop>("UIShop");
   registry.Register<UIWeaponGradePanel>("UIWeaponGradePanel");

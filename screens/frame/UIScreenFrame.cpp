@@ -129,12 +129,12 @@ const std::string& UIScreenFrame::NameOf(const VUIControl* control) {
   return control ? control->name() : none;
 }
 
-namespace {
-
-void PlayClip(engine::GameObject* strip, const char* clip) {
-  if (!strip) return;
-  if (auto* anim = strip->GetComponent<engine::Animation>()) anim->Play(clip);
+void UIScreenFrame::PlayClip(engine::GameObject* object, const char* clip) {
+  if (!object) return;
+  if (auto* anim = object->GetComponent<engine::Animation>()) anim->Play(clip);
 }
+
+namespace {
 
 UtilUIUpdateAttribute* TopBarOf(engine::GameObject* attribute) {
   return attribute ? attribute->GetComponent<UtilUIUpdateAttribute>() : nullptr;

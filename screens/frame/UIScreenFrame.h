@@ -85,6 +85,8 @@ class UIScreenFrame : public engine::Component, public VUIHandler {
 
   // The control's object name, "" without a control.
   static const std::string& NameOf(const VUIControl* control);
+  // Plays the clip on the object's clip player; nothing without the object or its player.
+  static void PlayClip(engine::GameObject* object, const char* clip);
 
  private:
   // The fade to leave by; null, logged, when the scene has none.

@@ -68,6 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
         Shot{"Medals",
              0.4f,
              {"VUIControl/Medals/ScrollObject/1/IconGray", "VUIControl/MedalShowWindow/IconGray", "VUIControl/Back"}},
+        // The preview picture changes only where the character model is drawn into it.
+        Shot{"MissionConfirm",
+             1.0f,
+             {"VUIControl/Name/CharactorUIShowImage", "VUIControl/Name/NameText", "VUIControl/Go",
+              "VUIControl/CharacterDetails/Content/Content/SpeedBar/Bar/BarMiddle",
+              "VUIControl/EquipmentWindow/Equipments/SubmachineGun/Content/Icon"}},
         Shot{"IAP",
              0.4f,
              {"VUIControl/Crystal/Crystal01/Buy", "VUIControl/Crystal/Crystal08/Icon",
