@@ -222,15 +222,18 @@ void LevelSystem::InitialPlayer() {
       }
       engine::GameObject& holder = *contral->GUNObject[i];
       const WeaponInfo_KRV* weapon = guns[i].empty() ? nullptr : DataCenter::Conf().GetWeaponInfoByName(guns[i]);
-      if (!weapon || !weapon->NWeapon || !DataCenter::Save().IsWeaponUnlock(guns[i])) {
-        engine::Log::Error("LevelSystem: gun \"" + guns[i] + "\" is not owned or not in the tables; gun " +
-                           std::to_string(i) + " keeps its scene stats");
+      if (!weapon || !weapon->NWeapon) {
+        engine::Log::Error("LevelSystem: gun \"" + guns[i] + "\" is not in the tables; gun " + std::to_string(i) +
+                           " keeps its scene stats");
         continue;
       }
+      // A character's starting gun was never bought and has no upgrades recorded: level 0.
+      const glm::vec4 levels =
+          DataCenter::Save().IsWeaponUnlock(guns[i]) ? DataCenter::Save().GetWeaponDur(guns[i]) : glm::vec4(0.0f);
       engine::Log::Info(holder.name());
       auto* emitter = holder.GetComponentInChildren<BulletEmitter>(true);
       engine::Log::Info(emitter ? "False" : "True");
-      if (emitter) EquipGun(*emitter, *weapon->NWeapon, DataCenter::Save().GetWeaponDur(guns[i]), guns[i]);
+      if (emitter) EquipGun(*emitter, *weapon->NWeapon, levels, guns[i]);
       if (weapon->DWeapons) ShowGunModel(holder, weapon->DWeapons->Model);
     }
   }

@@ -107,4 +107,17 @@ TEST_F(LevelConfTest, AFileThatIsNoConfigurationGivesAnEmptyLevel) {
   }
 }
 
+// The game's own configurations read whole, without a complaint.
+TEST(LevelConfContent, TheMissionLevelsConfigurationsReadCleanly) {
+  engine::testing::TestWorld w;
+  engine::LogCapture log;
+  for (const char* scene : {"Level01", "Level02", "Level03"}) {
+    const LevelConfFight level(std::string("Conf/Levels/") + scene);
+    EXPECT_EQ(level.GetWaveCount(), 3) << scene;
+    EXPECT_EQ(level.GetEnemyCount(), 2 + 3 + 4) << scene;
+  }
+  EXPECT_FLOAT_EQ(LevelConfSurvive("Conf/Levels/Level04").GetTimeLimit(), 180.0f);
+  EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
+}
+
 }  // namespace

@@ -83,14 +83,14 @@ TEST_F(Shop, TheWeaponWindowShowsPriceStatsAndTheLockOfTheChosenCharacter) {
   DataCenter::Save().SetCrystal(100);
   OpenShop();
   Choose("Handgun", "W_Handgun00");
-  // Free: the money sprite and no amount; the stats of level 0.
+  // Free: the money sprite and no amount; the stats of level 0 (the fire rate in shots a minute).
   EXPECT_EQ(Text(std::string(kWindow) + "PriceText"), "");
   EXPECT_EQ(Frame(std::string(kWindow) + "Price"), "StatusBarMoneyImg");
   EXPECT_EQ(Frame(std::string(kWindow) + "Icon"), "Icon_Gun_Handgun0");
   EXPECT_EQ(Text(std::string(kWindow) + "EquipmentsInfo/weiliText"), "18-24");
   EXPECT_EQ(Text(std::string(kWindow) + "EquipmentsInfo/tanjiaText"), "12/12");
   EXPECT_EQ(Text(std::string(kWindow) + "EquipmentsInfo/huandanText"), "1.2s");
-  EXPECT_EQ(Text(std::string(kWindow) + "EquipmentsInfo/shesuText"), "0.25/m");
+  EXPECT_EQ(Text(std::string(kWindow) + "EquipmentsInfo/shesuText"), "240/m");
   EXPECT_TRUE(BuyInView());
   EXPECT_FALSE(Shown(std::string(kWindow) + "ItemNum"));
 
