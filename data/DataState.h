@@ -3,6 +3,7 @@
 // level configurations, the record of the current run or mission, the menu music object
 // and a few screen choices. Lost when the game closes.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,16 @@ class DataState {
     int healthPack = 0;
     int moneyPack = 0;
 
-    // Clears the counters for a new run; Exp, Money, Time and the weapon kinds stay.
+    // What the mission's results screen made of this record once it had paid it into the
+    // balance and added it to the character: shown again, never paid again, when the results
+    // reopen. A level scene starts a new record, which holds nothing here.
+    struct Settlement {
+      bool pass = false;
+      int exp = 0, kills = 0, score = 0, money = 0, accuracy = 0;
+    };
+    std::optional<Settlement> settled;
+
+    // Clears the counters for a new run; Exp, Money, Time, the weapon kinds and the settlement stay.
     void Reset();
   };
 

@@ -27,6 +27,8 @@
 #include "screens/opening/UIStudio.h"
 #include "screens/options/UICreditsAndHelp.h"
 #include "screens/options/UIOptions.h"
+#include "screens/results/UIMissionEnd.h"
+#include "screens/results/UIScore.h"
 #include "screens/shop/UIShop.h"
 #include "screens/shop/UIWeaponGrade.h"
 #include "screens/shop/UIWeaponGradePanel.h"
@@ -47,6 +49,8 @@ void RegisterScreensTypes(engine::Registry& registry) {
   registry.Register<UICreditsAndHelp>("UICreditsAndHelp");
   registry.Register<UIIAP>("UIIAP");
   registry.Register<UtilUIIAP>("UtilUIIAP");
+  registry.Register<UIMissionEnd>("UIMissionEnd");
+  registry.Register<UIScore>("UIScore");
 
   registry.Register<UIMissionConfirm>("UIMissionConfirm");
   registry.Register<UtilEquipments>("UtilEquipments");

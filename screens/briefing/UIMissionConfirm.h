@@ -14,6 +14,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Registry.h"
+#include "screens/briefing/CharacterModel.h"
 #include "screens/frame/UIScreenFrame.h"
 #include "soldier/controller/PlayerContral.h"
 #include "ui_toolkit/gestures/VUIScroll.h"
@@ -26,8 +27,8 @@ class UIMissionConfirm : public UIScreenFrame {
  public:
   static constexpr const char* kSceneName = "MissionConfirm";
   // Where a preview model stands on the stage, and the way it faces there (degrees).
-  inline static const glm::vec3 kModelPosition{-1.849998f, -0.800488f, 11.0f};
-  static constexpr float kModelFacing = 135.0f;
+  static constexpr glm::vec3 kModelPosition = character_model::kStagePosition;
+  static constexpr float kModelFacing = character_model::kFacing;
   // Hit points and speed that fill their bars; from this width a bar shows its right cap.
   static constexpr float kFullHp = 13728.0f;
   static constexpr float kFullSpeed = 10.0f;

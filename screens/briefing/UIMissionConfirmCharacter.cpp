@@ -5,7 +5,6 @@
 
 #include "data/DataCenter.h"
 #include "engine/core/Log.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -91,28 +90,8 @@ void UIMissionConfirm::DeletePlayerModel() {
 }
 
 void UIMissionConfirm::CreatePlayerModel(int charactorIndex) {
-  const size_t slot = static_cast<size_t>(charactorIndex - 1);
-  if (charactorIndex < 1 || slot >= CharaterObjects.size() || !CharaterObjects[slot]) {
-    engine::Log::Error("MissionConfirm: no character template for character " + std::to_string(charactorIndex));
-    return;
-  }
-  engine::GameObject* model = engine::World::Current().Instantiate(*CharaterObjects[slot]);
-  if (!model) return;
-  if (m_charactorUIShow) model->transform().SetParent(&m_charactorUIShow->transform(), false);
-  model->transform().SetLocalPosition(kModelPosition);
-  m_player = model->GetComponent<PlayerContral>();
-  if (!m_player) {
-    engine::Log::Error("MissionConfirm: the template of character " + std::to_string(charactorIndex) +
-                       " has no PlayerContral");
-    return;
-  }
-  m_player->SetStateContral(ContralBase::STATE_CONTRAL::IDLE);
-  if (auto* body = model->GetComponent<engine::Rigidbody>()) {
-    body->SetUseGravity(false);
-    body->SetConstraints(static_cast<engine::RigidbodyConstraints>(
-        static_cast<int>(body->constraints()) & ~static_cast<int>(engine::RigidbodyConstraints::FreezeRotation)));
-  }
-  m_player->RightOrient = kModelFacing;
+  m_player = character_model::Create(CharaterObjects, charactorIndex, m_charactorUIShow.get());
+  if (!m_player) return;
   if (const CharacterEquipInfo* record = Record(charactorIndex)) FitWeaponModel(record->weapon01);
 }
 

@@ -1,6 +1,7 @@
 #include "screens/frame/UIScreenFrame.h"
 
 #include <optional>
+#include <utility>
 
 #include "audio/VAudioController.h"
 #include "data/DataCenter.h"
@@ -141,6 +142,14 @@ UtilUIUpdateAttribute* TopBarOf(engine::GameObject* attribute) {
 }
 
 }  // namespace
+
+const char* UIScreenFrame::TopBarScene(const std::string& item) {
+  static constexpr std::pair<const char*, const char*> kItems[] = {
+      {"Base", "Base"}, {"Dailies", "Medals"}, {"Shop", "Shop"}, {"Options", "Options"}, {"VMarket", "IAP"}};
+  for (const auto& [name, scene] : kItems)
+    if (item == name) return scene;
+  return nullptr;
+}
 
 void UIScreenFrame::ShowAttribute(TopBarSounds sounds) {
   PlayClip(FindUI("VUIControl/Attribute/StatusBar"), "StatusBarAnim");

@@ -80,6 +80,9 @@ class UIScreenFrame : public engine::Component, public VUIHandler {
   // bar's mask shows or hides, the screen's sound plays and `blockObj` (the screen's
   // UIBlockObj) shields the screen below. True when the event was the button's.
   bool HandleTopBarMenu(VUIControl* control, int32_t eventType, engine::GameObject* blockObj, TopBarSounds sounds);
+  // The scene a top bar menu item opens ("Dailies" the medals, "VMarket" the bank) for the
+  // items that come back to the screen they were opened from; null for any other name.
+  static const char* TopBarScene(const std::string& item);
   void ShowAttribute(TopBarSounds sounds);
   void HideAttribute(TopBarSounds sounds);
 

@@ -1,0 +1,277 @@
+// A bot plays the campaign as a player does: it opens the world map the way
+// `velmora-strike --scene WorldMap` does, and from there only taps and drags named controls,
+// each turned into a line of an input script that the world plays like the game's
+// `--input-script`. After every step it reads "Save.xml" and the campaign file back from disk.
+// Each step starts from a save the bot writes first (money, owned weapons, the campaign's
+// progress), so that a step stays a few seconds long under the sanitizers.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/DataCenter.h"
+#include "data/DataSave.h"
+#include "data/tables/FileUtil.h"
+#include "levels/campaign/GameLevelCreator.h"
+#include "screens/briefing/UtilEquipments.h"
+#include "tests/screens/ScreenFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Nav = UtilUIUpdateAttribute;
+
+constexpr const char* kMap = "VUIControl/Map";
+constexpr const char* kBriefingRows = "VUIControl/EquipmentWindow/EquipmentsExpand/EquipmentExpandScroll/ScrollObject";
+constexpr const char* kShopWindow = "VUIControl/ShowWindow/";
+constexpr const char* kUpgrade = "VUIControl/WeaponUpGrade/";
+
+engine::testing::TestWorldOptions BotWorld() {
+  engine::testing::TestWorldOptions o = screens_test::DesktopWindow();
+  // Frames of the fade's longest step: few frames per scene keep the walk quick.
+  o.fixedDeltaTime = VUIFade::kMaxFrameStep;
+  return o;
+}
+
+std::string FileText(const fs::path& file) {
+  std::ifstream in(file);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class CampaignBot : public screens_test::ScreenTest {
+ protected:
+  CampaignBot() : ScreenTest(BotWorld()) {
+    scratch_ = fs::temp_directory_path() / ("vs-campaign-bot-" + std::to_string(::getpid()));
+    fs::create_directories(scratch_);
+  }
+  ~CampaignBot() override { fs::remove_all(scratch_); }
+
+  // ---- the save the bot starts from ----
+  // A campaign whose tutorial was passed: the four missions drawn and everything written.
+  static void PassTheTutorialInTheSave() {
+    GameLevelCreator::CreateLevel()[0]->pass = true;
+    GameLevelCreator::CreateLevel();
+    DataCenter::Save().Save();
+  }
+  // Forgets what is in memory, so that the game reads the written files as at a start.
+  static void Restart() {
+    DataCenter::Reset();
+    Nav::ResetNavigation();
+  }
+
+  // ---- what is on disk ----
+  static fs::path SaveFile() { return fs::path(FileUtil::SavePath()) / DataSave::kSaveFile; }
+  static fs::path CampaignFile() { return fs::path(FileUtil::SavePath()) / DataSave::kCampaignFile; }
+  // The record as a new start of the game reads it from the files.
+  static DataSave OnDisk() {
+    EXPECT_TRUE(fs::exists(SaveFile()));
+    EXPECT_TRUE(fs::exists(CampaignFile()));
+    return DataSave();
+  }
+
+  // ---- the bot's hands: every touch goes through an input script ----
+  // Plays `lines` ("<offset> <event>") from the next frame on and runs `frames` frames.
+  void Play(const std::vector<std::string>& lines, int frames) {
+    const int next = w->time().frameCount + 1;
+    const fs::path script = scratch_ / ("step" + std::to_string(scripts_++) + ".txt");
+    {
+      std::ofstream out(script);
+      for (const std::string& line : lines) {
+        const size_t space = line.find(' ');
+        out << next + std::stoi(line.substr(0, space)) << line.substr(space) << "\n";
+      }
+    }
+    ASSERT_TRUE(w.input().LoadScript(script)) << FileText(script);
+    w.Step(frames);
+  }
+  static std::string At(glm::vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+
+  void Tap(const std::string& path) {
+    ASSERT_NE(UI(path), nullptr) << path;
+    ASSERT_TRUE(UI(path)->activeInHierarchy()) << path << " is not shown";
+    Play({"0 click " + At(ScreenPointOf(path))}, 2);
+  }
+  // Presses `from`, moves the finger onto `to` at a finger's pace and lets go there.
+  void DragOnto(const std::string& from, const std::string& to, int moves = 30) {
+    ASSERT_NE(UI(from), nullptr) << from;
+    ASSERT_NE(UI(to), nullptr) << to;
+    const glm::vec2 a = ScreenPointOf(from), b = ScreenPointOf(to);
+    std::vector<std::string> lines{"0 down 0 " + At(a)};
+    for (int i = 1; i <= moves; ++i)
+      lines.push_back(std::to_string(i) + " move 0 " +
+                      At(a + (b - a) * (static_cast<float>(i) / static_cast<float>(moves))));
+    lines.push_back(std::to_string(moves + 1) + " up 0 " + At(b));
+    Play(lines, moves + 3);
+  }
+
+  // Runs frames until `scene` is the active scene and its fade-in is over.
+  void ReachScene(const std::string& scene, float seconds = 6.0f) {
+    for (float t = 0; t < seconds && ActiveScene() != scene; t += VUIFade::kMaxFrameStep) w.Step();
+    ASSERT_EQ(ActiveScene(), scene);
+    if (UI("VUIControl/Fade")) w.StepSeconds(VUIFade().fadeInTime + 0.1f);
+  }
+  // Taps `control` and follows the screens it leads through up to `scene`.
+  void TapThrough(const std::string& control, const std::vector<std::string>& scenes) {
+    Tap(control);
+    for (const std::string& s : scenes) {
+      ReachScene(s);
+      if (HasFailure()) return;
+    }
+  }
+  // The map, as the game opens it with `--scene WorldMap`.
+  void OpenTheMap() {
+    ASSERT_TRUE(Load("WorldMap"));
+    ReachScene("WorldMap");
+  }
+  bool Shown(const std::string& path) const {
+    engine::GameObject* go = UI(path);
+    return go && go->activeInHierarchy();
+  }
+  bool Listed(const std::string& scene) {
+    const std::vector<std::string>& list = w->buildList();
+    return std::find(list.begin(), list.end(), scene) != list.end();
+  }
+  static std::string MapLevel(int n) {
+    const std::string level = "Level0" + std::to_string(n);
+    return std::string(kMap) + "/" + level + "/" + level + "Button";
+  }
+
+ private:
+  fs::path scratch_;
+  int scripts_ = 0;
+};
+
+TEST_F(CampaignBot, OnAFreshSaveTheMapOffersTheTutorialAloneAndItsPromptLeadsThroughLoadingToIt) {
+  OpenTheMap();
+  ASSERT_FALSE(HasFailure());
+  EXPECT_TRUE(Shown(MapLevel(1)));
+  for (int n = 2; n <= 4; ++n) EXPECT_FALSE(Shown(MapLevel(n))) << n;
+  for (const char* entry : {"/ShopEntry", "/BaseEntry"}) EXPECT_FALSE(Shown(std::string(kMap) + entry)) << entry;
+  {
+    DataSave disk = OnDisk();
+    ASSERT_EQ(disk.GetLevels().size(), 1u);
+    EXPECT_EQ(disk.GetLevels()[0]->mode, LevelMode::Course);
+    EXPECT_FALSE(disk.GetLevels()[0]->pass);
+    EXPECT_EQ(disk.GetMoney(), 0);
+  }
+
+  Tap(MapLevel(1));
+  EXPECT_EQ(UI("VUIControl/Prompt")->transform().localPosition().y, 0.0f) << "the prompt is in view";
+  if (!Listed("Tuition")) GTEST_SKIP() << "the tutorial's scene is not in the build";
+  Tap("VUIControl/Prompt/PromptSuitup");
+  ReachScene("Loading");
+  EXPECT_EQ(Nav::GetNextScene(), std::optional<std::string>("Tuition"));
+  ReachScene("Tuition");
+  // Choosing the tutorial decides nothing yet: it is still the one level, not passed.
+  DataSave disk = OnDisk();
+  ASSERT_EQ(disk.GetLevels().size(), 1u);
+  EXPECT_FALSE(disk.GetLevels()[0]->pass);
+}
+
+TEST_F(CampaignBot, AfterTheTutorialTheMapOpensTheBriefingWhereADraggedWeaponIsEquippedAndGoLeadsToTheLevel) {
+  PassTheTutorialInTheSave();
+  DataCenter::Save().UnlockWeapon("W_Handgun01");
+  DataCenter::Save().Save();
+  Restart();
+
+  OpenTheMap();
+  ASSERT_FALSE(HasFailure());
+  for (int n = 1; n <= 4; ++n) EXPECT_TRUE(Shown(MapLevel(n))) << n;
+  Tap(MapLevel(1));
+  TapThrough("VUIControl/Prompt/PromptSuitup", {"Loading", "MissionConfirm"});
+  ASSERT_FALSE(HasFailure());
+  EXPECT_EQ(DataCenter::State().GetLevelInfo(), DataCenter::Save().GetLevels()[0])
+      << "the briefing keeps the map's own record, so that a pass reaches the list";
+  w.StepSeconds(0.6f);  // the panels slide in
+
+  // The second slot, then the owned Mk2 handgun dragged from its list onto it.
+  auto* slots = UIComponent<UtilEquipments>("VUIControl/EquipmentWindow/Equipments");
+  ASSERT_NE(slots, nullptr);
+  const std::string slot2 = "VUIControl/EquipmentWindow/Equipments/" + slots->weapon02Object->name() + "/WeaponBtn2";
+  Tap(slot2);
+  w.StepSeconds(0.6f);
+  const std::string row = std::string(kBriefingRows) + "/W_Handgun01/Icon";
+  ASSERT_TRUE(Shown(row));
+  DragOnto(row, slot2);
+  EXPECT_EQ(OnDisk().GetCharacterEquipInfo(1)->weapon02, "W_Handgun01") << "the drop is saved";
+
+  if (!Listed("Level01")) GTEST_SKIP() << "the first mission's scene is not in the build";
+  Tap("VUIControl/Go");
+  ReachScene("Loading");
+  EXPECT_EQ(Nav::GetNextScene(), std::optional<std::string>("Level01"));
+  EXPECT_EQ(DataCenter::State().GetCurrentCharactor(), 1);
+  ReachScene("Level01", 20.0f);
+  DataSave disk = OnDisk();
+  EXPECT_EQ(disk.GetCharacterEquipInfo(1)->weapon02, "W_Handgun01");
+  ASSERT_EQ(disk.GetLevels().size(), 4u);
+  for (const auto& level : disk.GetLevels()) EXPECT_FALSE(level->pass);
+}
+
+TEST_F(CampaignBot, TheShopBuysAWeaponAndUpgradesItWithTheSavedMoneyAndBackLeadsToTheMap) {
+  PassTheTutorialInTheSave();
+  DataCenter::Save().SetMoney(5000);
+  DataCenter::Save().SetCharacterLv(1, 5);            // the Mk2 guns are sold from level 5
+  DataCenter::Save().UnlockMedal(4001, "ShopVisit");  // the welcome medal's reward stays out of the sums
+  DataCenter::Save().Save();
+  Restart();
+
+  OpenTheMap();
+  ASSERT_FALSE(HasFailure());
+  TapThrough(std::string(kMap) + "/ShopEntry/Shop2", {"Loading", "Shop"});
+  ASSERT_FALSE(HasFailure());
+  Tap("VUIControl/PanelCharactor1/ClassifyType/CategoryHandgun");
+  Tap("VUIControl/PanelCharactor1/Handgun/ScrollObject/W_Handgun01/ItemBtn");
+  Tap(std::string(kShopWindow) + "RightBtn/Buy");
+  {
+    DataSave disk = OnDisk();
+    EXPECT_EQ(disk.GetMoney(), 2500);
+    ASSERT_TRUE(disk.m_weaponMap.Contains("W_Handgun01"));
+    EXPECT_EQ(disk.m_weaponMap.At("W_Handgun01"), "0,0,0,0");
+  }
+
+  // Buy again opens the upgrade panel: one step of attack, paid by "Ok".
+  Tap(std::string(kShopWindow) + "RightBtn/Buy");
+  Tap(std::string(kUpgrade) + "BlockSlider1/ADD");
+  const int cost = DataCenter::Conf().GetWeaponInfoByName("W_Handgun01")->NWeapon->UpgradeAttackCost[0];
+  Tap(std::string(kUpgrade) + "Ok");
+  {
+    DataSave disk = OnDisk();
+    EXPECT_EQ(disk.m_weaponMap.At("W_Handgun01"), "1,0,0,0");
+    EXPECT_EQ(disk.GetMoney(), 2500 - cost);
+    EXPECT_EQ(disk.GetLevels().size(), 4u) << "the campaign is untouched";
+  }
+
+  TapThrough("VUIControl/Back", {"WorldMap"});
+  EXPECT_EQ(Nav::HistoryDepth(), 0u);
+}
+
+TEST_F(CampaignBot, TheBaseAndItsMedalsAreReachedFromTheMapAndLeftByBack) {
+  PassTheTutorialInTheSave();
+  DataCenter::Save().SetMoney(700);
+  DataCenter::Save().Save();
+  Restart();
+  const std::string campaign = FileText(CampaignFile());
+
+  OpenTheMap();
+  ASSERT_FALSE(HasFailure());
+  TapThrough(std::string(kMap) + "/BaseEntry/Base2", {"Base"});
+  ASSERT_FALSE(HasFailure());
+  TapThrough("VUIControl/Panel/Medals", {"Medals"});
+  ASSERT_FALSE(HasFailure());
+  EXPECT_TRUE(Shown("VUIControl/Medals/ScrollObject/1/IconGray"));
+  TapThrough("VUIControl/Back", {"Base"});
+  ASSERT_FALSE(HasFailure());
+  TapThrough("VUIControl/Back", {"WorldMap"});
+  EXPECT_EQ(Nav::HistoryDepth(), 0u);
+  EXPECT_EQ(OnDisk().GetMoney(), 700);
+  EXPECT_EQ(OnDisk().GetLevels().size(), 4u);
+  EXPECT_EQ(FileText(CampaignFile()), campaign) << "walking through the menus changes no progress";
+}
+
+}  // namespace
