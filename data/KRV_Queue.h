@@ -60,6 +60,19 @@ class KRV_Queue {
     return std::move(head->Value);
   }
 
+  // Takes the head and puts it back at the tail, moving its node (no allocation); the value
+  // now at the tail. Throws like Dequeue on an empty queue.
+  T& Rotate() {
+    ThrowIfEmpty();
+    if (count > 1) {
+      std::unique_ptr<Node> head = std::move(last);
+      last = std::move(head->Next);
+      first->Next = std::move(head);
+      first = first->Next.get();
+    }
+    return first->Value;
+  }
+
   // The head value, left in the queue. Throws like Dequeue on an empty queue.
   T& Peek() {
     ThrowIfEmpty();

@@ -8,6 +8,11 @@
 
 #include "data/tables/FileUtil.h"
 
+namespace engine {
+template <class S>
+class StructInfo;
+}
+
 class DesignerData {
  public:
   // One weapon or run good: names, model, texts; joined with the unlock and numerical rows by Id.
@@ -224,6 +229,8 @@ class DesignerData {
       v("HealthGroupId", &BuildingData::HealthGroupId);
       v("MineGroupId", &BuildingData::MineGroupId);
     }
+    // As a scene field (a run building's spawn-group ids of its current placement).
+    static void Reflect(engine::StructInfo<BuildingData>& s);
   };
 
   // One building group of the endless run: its buildings in order with heights, gaps and tilts, and per building the
@@ -279,6 +286,8 @@ class DesignerData {
       v("EnemyIDs", &EnemyGroup::EnemyIDs);
       v("EnemyPositions", &EnemyGroup::EnemyPositions);
     }
+    // As a scene field (the run's spawn groups are set in the run scene).
+    static void Reflect(engine::StructInfo<EnemyGroup>& s);
   };
 
   // Money pick-up positions on a building.
@@ -291,6 +300,8 @@ class DesignerData {
     static void Members(V&& v) {
       v("Positions", &MoneyGroup::Positions);
     }
+    // As a scene field (the run's spawn groups are set in the run scene).
+    static void Reflect(engine::StructInfo<MoneyGroup>& s);
   };
 
   // Weapon pick-up positions on a building.
@@ -303,6 +314,8 @@ class DesignerData {
     static void Members(V&& v) {
       v("Positions", &WeaponGroup::Positions);
     }
+    // As a scene field (the run's spawn groups are set in the run scene).
+    static void Reflect(engine::StructInfo<WeaponGroup>& s);
   };
 
   // Health pick-up positions on a building.
@@ -315,6 +328,8 @@ class DesignerData {
     static void Members(V&& v) {
       v("Positions", &HealthGroup::Positions);
     }
+    // As a scene field (the run's spawn groups are set in the run scene).
+    static void Reflect(engine::StructInfo<HealthGroup>& s);
   };
 
   // Mine positions on a building.
@@ -327,6 +342,8 @@ class DesignerData {
     static void Members(V&& v) {
       v("Positions", &MineGroup::Positions);
     }
+    // As a scene field (the run's spawn groups are set in the run scene).
+    static void Reflect(engine::StructInfo<MineGroup>& s);
   };
 
   // The table "DATA/" + Name as an array of T; nothing when the resource is missing, the

@@ -7,6 +7,8 @@
 #include "data/DataCenter.h"
 #include "engine/animation/Animation.h"
 #include "engine/core/Time.h"
+#include "engine/scene/World.h"
+#include "levels/dash/DashLevelSystem.h"
 #include "levels/dash/RunItems.h"
 
 namespace {
@@ -51,7 +53,12 @@ void UIEndBroad::UpdateLabel() {
   }
   Show(HighestScoreLabel.get(), save.GetHighestScore());
 
-  RunItems::ConsumeItem(save);
+  // The run's controller fits the run gun again when slot 1 changes; a mission level has
+  // none, and must not have one summoned.
+  if (DashLevelSystem* controller = engine::FindObjectOfType<DashLevelSystem>())
+    controller->ConsumeItem();
+  else
+    RunItems::ConsumeItem(save);
   save.Save();
   run.Reset();
 }

@@ -70,6 +70,22 @@ TEST(KRV_Queue, EmptyPeekAndDequeueLogThenThrowAndLeaveTheQueueUsable) {
   EXPECT_EQ(q.Dequeue(), 7);
 }
 
+TEST(KRV_Queue, RotateHandsOutInTurnAndKeepsTheQueueWhole) {
+  KRV_Queue<std::string> q;
+  ExpectEmptyPop([&] { q.Rotate(); }, "Cant pop from an empty queue");
+  q.Enqueue("a");
+  EXPECT_EQ(q.Rotate(), "a");  // a lone item is head and tail at once
+  q.Enqueue("b");
+  q.Enqueue("c");
+  std::vector<std::string> handed;
+  for (int i = 0; i < 7; ++i) handed.push_back(q.Rotate());
+  EXPECT_EQ(handed, (std::vector<std::string>{"a", "b", "c", "a", "b", "c", "a"}));
+  // The tail is the item just handed out; new items still queue behind it.
+  q.Enqueue("d");
+  EXPECT_EQ(q.Count(), 4);
+  EXPECT_EQ(DequeueAll(q), (std::vector<std::string>{"b", "c", "a", "d"}));
+}
+
 TEST(KRV_Queue, MovedQueueKeepsItsOrder) {
   KRV_Queue<int> q;
   for (int i = 0; i < 3; ++i) q.Enqueue(i);

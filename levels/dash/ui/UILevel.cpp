@@ -66,6 +66,13 @@ void UILevel::ShowMissionComplete() {
   if (auto* clips = banner->GetComponent<engine::Animation>()) clips->Play("misson");
 }
 
+void UILevel::ShowBanner(std::string_view path) const {
+  engine::GameObject* banner = FindUI(path);
+  if (!banner) return;
+  SetActiveRecursively(*banner, true);
+  if (auto* clips = banner->GetComponent<engine::Animation>()) clips->Play();
+}
+
 void UILevel::ResetButton() {
   for (GUIJoystick* stick : gameObject().GetComponentsInChildren<GUIJoystick>()) stick->End();
   InputClose = true;

@@ -38,6 +38,12 @@ class UILevel : public UILevelFSM, public VUIHandler {
   void HideEndBroad();
   // The "MISSION-COMPLETE" banner, after the sticks were let go and input closed.
   void ShowMissionComplete();
+  // The stage banners: each switches its object under "VUIControl" on with its children
+  // and plays its default clip.
+  void ShowMissionStart() { ShowBanner("VUIControl/MISSION-START"); }
+  void ShowBaddies() { ShowBanner("VUIControl/baddies"); }
+  void ShowMines() { ShowBanner("VUIControl/mines"); }
+  void ShowBots() { ShowBanner("VUIControl/bots"); }
   // Every stick under this object lets go, then input closes.
   void ResetButton();
 
@@ -47,6 +53,7 @@ class UILevel : public UILevelFSM, public VUIHandler {
   // The object at `path` below the root ("VUIControl/EndBroad"), active or not; null, logged,
   // when the scene lacks it.
   engine::GameObject* FindUI(std::string_view path) const;
+  void ShowBanner(std::string_view path) const;
   // A board is in view at local (0, 0, z) and out of it at (0, 10000, z).
   void MoveBoard(std::string_view path, bool shown) const;
 };

@@ -7,7 +7,8 @@ namespace physics_test {
 namespace {
 
 // A trigger gate at the origin and a body whose collider sits on a child object, flying
-// through the gate along x.
+// through the gate along x. The gate is on the layer of the game's event triggers, which
+// only the player's layer reaches.
 struct Gate {
   TestWorld w;
   std::vector<std::string> log;
@@ -20,11 +21,13 @@ struct Gate {
     gate = MakeBox(w, "Gate", {0, 0, 0}, {1, 2, 1}, LayerMask::PlayerEvent, true);
     gate->AddComponent<ContactRecorder>()->log = &log;
     runner = w.Create("Runner");
+    runner->SetLayer(LayerMask::Player);
     runner->transform().SetPosition({startX, 0, 0});
     body = runner->AddComponent<Rigidbody>();
     body->SetUseGravity(false);
     runner->AddComponent<ContactRecorder>()->log = &log;
     feet = w.Create("Feet");
+    feet->SetLayer(LayerMask::Player);
     feet->transform().SetParent(&runner->transform(), false);
     feet->AddComponent<SphereCollider>()->SetRadius(0.25f);
     feet->AddComponent<ContactRecorder>()->log = &log;

@@ -21,13 +21,14 @@ engine::testing::TestWorldOptions FramesOf(double dt) {
   return o;
 }
 
-// The engine's answer to a load request for the run scene, which is not made yet.
-constexpr const char* kRunRequested = "dash1.scene.json' does not exist";
+// The engine's answer to a load request for the run scene once it is left out of the build
+// list: the request is seen without the cost of loading the run.
+constexpr const char* kRunRequested = "scene 'dash1' is not in the build list";
 
 // 1/32 s frames add up exactly, so "past 0.5 s" and "at 0.5 s" are told apart for certain.
 class Opening : public ScreenTest {
  protected:
-  Opening() : ScreenTest(FramesOf(1.0 / 32.0)) { AddToBuildList({"dash1"}); }
+  Opening() : ScreenTest(FramesOf(1.0 / 32.0)) { RemoveFromBuildList({"dash1"}); }
 };
 
 TEST_F(Opening, SplashGoesToLoadingWhichAsksForTheRunAfterASecond) {
@@ -142,12 +143,12 @@ TEST_F(Title, BeginFadesStraightIntoTheRunAndRemembersTheTitle) {
   EXPECT_EQ(VUIFade().fadeOutScene, "dash1");
   EXPECT_EQ(Nav::GetLastScene(), "Entry");
   EXPECT_EQ(Nav::GetNextScene(), std::nullopt);  // not through "Loading"
-  engine::LogCapture log;
   FinishFadeOut();
-  EXPECT_TRUE(log.Contains(kRunRequested));
+  EXPECT_EQ(ActiveScene(), "dash1");
 }
 
 TEST_F(Title, BeginBeforeTheRunExistsLeavesTheTitleUsable) {
+  RemoveFromBuildList({"dash1"});
   ASSERT_TRUE(Load("Entry"));
   Open();
   Click("VUIControl/Panel/Begin");
