@@ -35,6 +35,7 @@
 #include "screens/shop/UtilUIScrollObject.h"
 #include "screens/shop/UtilUIShopCharacters.h"
 #include "screens/shop/UtilUIShopList.h"
+#include "screens/shop/UtilUIShopWeapons.h"
 #include "screens/worldmap/UIWorldMap.h"
 #include "screens/worldmap/UtilUIUpdateWorldMapLevel.h"
 #include "screens/worldmap/UtilUIWorldMapLevelModeAnimation.h"
@@ -49,6 +50,7 @@ void RegisterScreensTypes(engine::Registry& registry) {
   registry.Register<UICreditsAndHelp>("UICreditsAndHelp");
   registry.Register<UIIAP>("UIIAP");
   registry.Register<UtilUIIAP>("UtilUIIAP");
+  registry.Register<UtilUIShopWeapons>("UtilUIShopWeapons");
   registry.Register<UIMissionEnd>("UIMissionEnd");
   registry.Register<UIScore>("UIScore");
 

@@ -100,6 +100,8 @@ class LevelSystem : public engine::Component {
   // each placed object's colliders, tint and textures get.
   struct Walk;
   void WalkStretch(const Walk& walk);
+  static Walk SceneryWalk(const std::vector<std::shared_ptr<engine::Prefab>>& templates, glm::vec2 spacing, float high,
+                          float depth, const engine::Color& tint);
   // The mission row of `ID`; null, logged, when the table lacks it.
   std::optional<MissionData> MissionRow() const;
   // The player's position, or the origin (logged) without a player.

@@ -152,28 +152,27 @@ void LevelSystem::CreateBarrier() {
   WalkStretch(walk);
 }
 
-void LevelSystem::CreateNearView() {
+// Foreground and background scenery: turned like the platforms, without colliders, showing
+// the plain texture variant.
+LevelSystem::Walk LevelSystem::SceneryWalk(const std::vector<std::shared_ptr<engine::Prefab>>& templates,
+                                           glm::vec2 spacing, float high, float depth, const engine::Color& tint) {
   Walk walk;
-  walk.templates = &NearBarrierList;
-  walk.spacing = RandomRangeNear;
-  walk.offset = glm::vec3(0.0f, NearBarrierHigh, NearBarrierOffset);
+  walk.templates = &templates;
+  walk.spacing = spacing;
+  walk.offset = glm::vec3(0.0f, high, depth);
   walk.turned = true;
   walk.colliders = Walk::Colliders::Removed;
-  walk.tint = NearColor;
+  walk.tint = tint;
   walk.textureType = 0;
-  WalkStretch(walk);
+  return walk;
+}
+
+void LevelSystem::CreateNearView() {
+  WalkStretch(SceneryWalk(NearBarrierList, RandomRangeNear, NearBarrierHigh, NearBarrierOffset, NearColor));
 }
 
 void LevelSystem::CreateFarView() {
-  Walk walk;
-  walk.templates = &FarBarrierList;
-  walk.spacing = RandomRangeFar;
-  walk.offset = glm::vec3(0.0f, FarBarrierHigh, FarBarrierOffset);
-  walk.turned = true;
-  walk.colliders = Walk::Colliders::Removed;
-  walk.tint = FarColor;
-  walk.textureType = 0;
-  WalkStretch(walk);
+  WalkStretch(SceneryWalk(FarBarrierList, RandomRangeFar, FarBarrierHigh, FarBarrierOffset, FarColor));
 }
 
 void LevelSystem::CreateSmoke() {

@@ -29,6 +29,7 @@ void CameraContral::Start() {
     first = sectionDatas[0];
   cameraFSM->SetState(CameraFSM::CameraStateType::STATIC, first.destination, glm::vec3(0.0f), 0.0f, first.left,
                       first.right, 0.0f, 0.0f);
+  QueueIntro();
 
   if (engine::GameObject* player = GameMain::CurrentPlayer.get()) {
     playerTransform = engine::Ref<engine::Transform>(&player->transform());

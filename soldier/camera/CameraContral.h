@@ -60,6 +60,25 @@ class CameraContral : public engine::Component {
   // The shake to add this frame; counts the shake's time.
   glm::vec3 GetShockOffset();
 
+  // The run scene's camera sections (rows of sectionDatas): 0 the intro view held while the
+  // helicopter carries the player, 1 the menu view, 2 the play view, 3 the shop view, 4 the
+  // menu view on return. The run UI calls these.
+  // The play view: the player is thrown out of the helicopter, the camera moves, and the run
+  // UI's input opens, on three successive frames; steps still pending are dropped.
+  void GotoPlay();
+  // The shop view at once, after any pending step.
+  void GotoShop();
+  // The menu view half a second after any pending step.
+  void GotoMenu();
+  // The menu view at once, without a move.
+  void LocalMenu();
+  // The step callbacks: the move to section `currentsection`, the throw out of the intro
+  // helicopter, the run UI's input opened, the run's menu shown.
+  MonoScriptDelegate SectionDelegate();
+  static MonoScriptDelegate ThrowPlayer();
+  static MonoScriptDelegate OpenContral();
+  static MonoScriptDelegate UIMenuAppear();
+
   void FrozeCamera() { IsFroze = true; }
   void OpenCamera() { IsFroze = false; }
   void SetDeadLine(float deadline) { DeadWoldLine = deadline; }
@@ -92,4 +111,8 @@ class CameraContral : public engine::Component {
 
  private:
   void MeasureView();
+  // The move to section `currentsection`, then the next section is the one after it.
+  void MoveToSection();
+  // The intro's two steps: the move to the menu view once section 0 was held, the menu after it.
+  void QueueIntro();
 };

@@ -251,7 +251,7 @@ TEST_F(CampaignBot, TheShopBuysAWeaponAndUpgradesItWithTheSavedMoneyAndBackLeads
   EXPECT_EQ(Nav::HistoryDepth(), 0u);
 }
 
-TEST_F(CampaignBot, TheBaseAndItsMedalsAreReachedFromTheMapAndLeftByBack) {
+TEST_F(CampaignBot, TheBaseItsMedalsAndStatisticsAreReachedFromTheMapAndLeftByBack) {
   PassTheTutorialInTheSave();
   DataCenter::Save().SetMoney(700);
   DataCenter::Save().Save();
@@ -267,11 +267,49 @@ TEST_F(CampaignBot, TheBaseAndItsMedalsAreReachedFromTheMapAndLeftByBack) {
   EXPECT_TRUE(Shown("VUIControl/Medals/ScrollObject/1/IconGray"));
   TapThrough("VUIControl/Back", {"Base"});
   ASSERT_FALSE(HasFailure());
+  TapThrough("VUIControl/Panel/Score", {"Score"});
+  ASSERT_FALSE(HasFailure());
+  EXPECT_TRUE(Shown("VUIControl/Name/NameText"));
+  TapThrough("VUIControl/Back", {"Base"});
+  ASSERT_FALSE(HasFailure());
   TapThrough("VUIControl/Back", {"WorldMap"});
   EXPECT_EQ(Nav::HistoryDepth(), 0u);
   EXPECT_EQ(OnDisk().GetMoney(), 700);
   EXPECT_EQ(OnDisk().GetLevels().size(), 4u);
   EXPECT_EQ(FileText(CampaignFile()), campaign) << "walking through the menus changes no progress";
+}
+
+TEST_F(CampaignBot, TheTopBarOpensTheOptionsWithTheirCreditsAndTheBankAndBackLeadsHomeFromEach) {
+  PassTheTutorialInTheSave();
+  Restart();
+  OpenTheMap();
+  ASSERT_FALSE(HasFailure());
+  auto openMenu = [this] {
+    Tap("VUIControl/Attribute/MenuBar/Function");
+    w.StepSeconds(0.4f);  // the bar slides out
+  };
+
+  openMenu();
+  TapThrough("VUIControl/Attribute/MenuBar/Items/Options", {"Options"});
+  ASSERT_FALSE(HasFailure());
+  TapThrough("VUIControl/Panel/Credits", {"CreditsAndHelp"});
+  ASSERT_FALSE(HasFailure());
+  EXPECT_TRUE(Shown("VUIControl/Panel/Credits/Text"));
+  TapThrough("VUIControl/Back", {"Options"});
+  ASSERT_FALSE(HasFailure());
+  // The options screen's "Back" always goes to the map and, like its every way out, leaves
+  // "Options" on the history, wherever the player came from.
+  TapThrough("VUIControl/Back", {"WorldMap"});
+  ASSERT_FALSE(HasFailure());
+  EXPECT_EQ(Nav::GetLastScene(), std::optional<std::string>("Options"));
+
+  openMenu();
+  TapThrough("VUIControl/Attribute/MenuBar/Items/VMarket", {"IAP"});
+  ASSERT_FALSE(HasFailure());
+  EXPECT_TRUE(Shown("VUIControl/Crystal/Crystal01/Buy"));
+  TapThrough("VUIControl/Back", {"WorldMap"});
+  EXPECT_EQ(Nav::GetLastScene(), std::optional<std::string>("IAP")) << "the bank's Back, too, goes to the map";
+  EXPECT_EQ(OnDisk().GetLevels().size(), 4u);
 }
 
 }  // namespace

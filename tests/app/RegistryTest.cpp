@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/RegisterAll.h"
 #include "engine/Engine.h"
 #include "engine/testing/TestWorld.h"
@@ -34,14 +37,22 @@ TEST(Registry, EveryTypeRoundTripsItsDefaultFieldsThroughTheSceneFormat) {
   EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty()) << log.Texts(engine::LogLevel::Error).front();
 }
 
+// Each scene in a world of its own, as when the game is started at it: objects a scene keeps
+// across loads (the ad front-end of the first scene) would otherwise meet their second copy.
 TEST(Registry, EveryBuildListSceneLoadsWithoutErrors) {
   RegisterAllTypes();
-  engine::testing::TestWorld w;
-  engine::LogCapture log;
-  for (const std::string& name : w->buildList()) {
+  std::vector<std::string> scenes;
+  {
+    engine::testing::TestWorld w;
+    scenes = w->buildList();
+  }
+  for (const std::string& name : scenes) {
     SCOPED_TRACE(name);
+    engine::testing::TestWorld w;
+    engine::LogCapture log;
     EXPECT_TRUE(w.LoadScene(name));
     w.Step();
+    const std::vector<std::string> errors = log.Texts(engine::LogLevel::Error);
+    EXPECT_TRUE(errors.empty()) << errors.front();
   }
-  EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty()) << log.Texts(engine::LogLevel::Error).front();
 }

@@ -35,6 +35,9 @@ class CameraContralTest : public ::testing::Test {
     first.destination = {0, 2, -10};
     first.left = -2;
     first.right = 2;
+    // The intro's first view is held past the end of every test here: the camera's own
+    // section steps never move it.
+    first.lastTime = 1000.0f;
     camera->sectionDatas = {first, first};
   }
   void TearDown() override { GameMain::CurrentPlayer = nullptr; }
@@ -102,6 +105,7 @@ TEST_F(CameraContralTest, WhileTheFireOrientationIsMiddleTheOldFocusIsKept) {
 TEST_F(CameraContralTest, AFrozenCameraNeitherMovesNorCountsItsSteps) {
   w.Step();
   int fired = 0;
+  camera->actionList.Clear();  // without the intro's steps
   camera->actionList.actionList.emplace_back(0.35f, [&] { ++fired; });
   w.Step(2);  // 0.2 s counted
   camera->FrozeCamera();

@@ -55,19 +55,14 @@ TEST_F(RunLifeTest, APlayerWhoNeverJumpsLandsOnTheFirstRoofAndDiesInTheFirstGap)
   EXPECT_TRUE(GameMain::cameraContral->IsFroze) << "the kill box did not take him";
 }
 
-// A UI root with the four banners the stage triggers show, as the run UI will hold them.
-std::vector<engine::GameObject*> AddBanners(engine::testing::TestWorld& w) {
-  engine::GameObject* root = w.Create("VUI");
-  engine::GameObject* controls = w.Create("VUIControl");
-  controls->transform().SetParent(&root->transform(), false);
+// The four banners the stage triggers show, from the run scene's own UI, hidden.
+std::vector<engine::GameObject*> Banners() {
   std::vector<engine::GameObject*> banners;
+  engine::Transform* controls = engine::GameObject::Find("VUI")->transform().Find("VUIControl");
   for (const char* name : {"MISSION-START", "baddies", "mines", "bots"}) {
-    banners.push_back(w.Create(name));
-    banners.back()->transform().SetParent(&controls->transform(), false);
+    banners.push_back(&controls->Find(name)->gameObject());
     banners.back()->SetActive(false);
   }
-  root->AddComponent<VUI>();
-  root->AddComponent<UILevel>();
   return banners;
 }
 
@@ -87,7 +82,7 @@ struct Stage {
 
 TEST_F(RunLifeTest, AStageTriggerSetsTheSpeedTheBannerAndTheDistanceOriginOfItsLevel) {
   Load(1);
-  const std::vector<engine::GameObject*> banners = AddBanners(w);
+  const std::vector<engine::GameObject*> banners = Banners();
   Play();
   FlyAbove(10.0f);
   // Far behind the stream, where only the triggers of the test are.

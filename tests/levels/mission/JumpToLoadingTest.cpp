@@ -46,17 +46,20 @@ TEST_P(LevelEndTrigger, OpensTheBoardAfterItsDelay) {
   Start();
   Begin(e.by, e.lastTime);
   bool bannerSeen = false;
+  bool closedWithBanner = false;
   int frames = 0;
   while (!BoardShown() && frames < 400) {
     w.Step();
     ++frames;
     if (frames == 1) {
       bannerSeen = Active("VUIControl/MISSION-COMPLETE");
+      closedWithBanner = Level()->InputClose;
       EXPECT_TRUE(Active("VUIControl/Block"));
     }
   }
   EXPECT_EQ(bannerSeen, e.banner);
-  EXPECT_EQ(Level()->InputClose, e.banner) << "the banner lets go of the controls";
+  EXPECT_EQ(closedWithBanner, e.banner) << "the banner lets go of the controls";
+  EXPECT_FALSE(Level()->InputClose) << "the board takes its clicks";
   EXPECT_EQ(DataCenter::State().GetLevelInfo()->pass, e.banner);
   EXPECT_NEAR(frames, e.frames, 1);
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), UILevel::kEndBoardTimeScale);

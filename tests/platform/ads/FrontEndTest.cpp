@@ -142,11 +142,11 @@ TEST_F(FrontEndTest, HideCancelsAWaitingInterstitial) {
 
 TEST_F(FrontEndTest, TheSceneLoadedAgainKeepsTheFirstFrontEndAndDestroysTheSecond) {
   WriteSettings(R"({})", false);
-  ASSERT_TRUE(w.LoadScene("AdsSample"));
+  ASSERT_TRUE(w.LoadScene("Splash"));
   w.Step();
   engine::Ref<QuickspotEasy> first = QuickspotEasy::instance;
   ASSERT_TRUE(first);
-  ASSERT_TRUE(w.LoadScene("AdsSample"));
+  ASSERT_TRUE(w.LoadScene("Splash"));
   w.Step(2);
   EXPECT_EQ(QuickspotEasy::instance.get(), first.get());
   EXPECT_EQ(log.Count("同时存在多个QuickspotEasy！"), 1);
@@ -157,6 +157,9 @@ TEST_F(FrontEndTest, TheSceneLoadedAgainKeepsTheFirstFrontEndAndDestroysTheSecon
 TEST_F(FrontEndTest, TheSampleScreenPlaysARewardedVideoAndLogsBothAnswers) {
   server.Serve(kConfigPath, R"({"adsType": 2, "useRewardGlobalAndroid": 1})");
   WriteSettings();
+  // The front-end wakes in the game's first scene and stays for the sample screen.
+  ASSERT_TRUE(w.LoadScene("Splash"));
+  w.Step();
   ASSERT_TRUE(w.LoadScene("AdsSample"));
   ASSERT_TRUE(StepUntil([] { return AndroidAdmobEnginePlugin::IsReady(); }));
   ASSERT_TRUE(StepUntil([] { return Velmora::Plugin::VelmoraAds::Instance()->IsConfigReady(); }));

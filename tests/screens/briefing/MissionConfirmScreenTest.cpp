@@ -88,7 +88,7 @@ TEST_F(Briefing, GoLeadsThroughLoadingIntoTheChosenLevelWithTheShownCharacter) {
   EXPECT_EQ(ActiveScene(), "Loading");
   engine::LogCapture log;
   w.StepSeconds(1.2f);
-  EXPECT_TRUE(log.Contains("Level03.scene.json' does not exist")) << "the level scene is asked for";
+  EXPECT_EQ(ActiveScene(), "Level03") << "the chosen level is loaded";
 }
 
 TEST_F(Briefing, EveryWayOutFadesToItsSceneAndLeavesTheWayBack) {

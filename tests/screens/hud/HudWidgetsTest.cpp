@@ -252,6 +252,9 @@ TEST_F(HudWidgets, SkillButtonStartsTheSkillOncePerChargeAndNotWhileCoolingDown)
 
 TEST_F(HudWidgets, ProgressBarPlacesThePlayerAlongItsRange) {
   LoadRun();
+  // The run UI sends the soldier running while its input is open: closed, he stays where he
+  // is put.
+  Level()->InputClose = true;
   Start();
   auto* bar = UIComponent<UtilUIMissionProcess>("VUIControl/MissionProcess");
   ASSERT_NE(bar, nullptr);
