@@ -1,6 +1,7 @@
 #include "levels/Register.h"
 
 #include "engine/scene/Registry.h"
+#include "levels/campaign/TuitionContral.h"
 #include "levels/dash/BoardScript.h"
 #include "levels/dash/BuildingGroupBox.h"
 #include "levels/dash/DashBack.h"
@@ -25,4 +26,12 @@ void RegisterLevelsTypes(engine::Registry& registry) {
   registry.Register<UILevel>("UILevel");
   registry.Register<JumpToLoading>("JumpToLoading");
   registry.Register<LevelSystem>("LevelSystem");
+
+  registry.Register<TuitionContral>("TuitionContral");
+  using Tuition = TuitionContral::TuitionType;
+  registry.Enum<Tuition>({{"JumpDouble", Tuition::JumpDouble},
+                          {"EnemyDead", Tuition::EnemyDead},
+                          {"Action", Tuition::Action},
+                          {"Reload", Tuition::Reload},
+                          {"Skill", Tuition::Skill}});
 }

@@ -82,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
              0.4f,
              {"VUIControl/Map/Level01/Level01Button", "VUIControl/Map/Level01/ModeBranch/Survive",
               "VUIControl/Map/MapBk", "VUIControl/Back"}},
-        Shot{"Base", 0.4f, {"VUIControl/Panel/Suitup", "VUIControl/Panel/Score/Icon", "VUIControl/Back"}}),
+        Shot{"Base", 0.4f, {"VUIControl/Panel/Suitup", "VUIControl/Panel/Score/Icon", "VUIControl/Back"}},
+        Shot{"Tuition", 0.4f, {"VUIControl/Tips/Jump/Bk", "VUIControl/Jump", "VUIControl/JoystickA"}}),
     [](const ::testing::TestParamInfo<Shot>& shot) { return std::string(shot.param.scene); });
 
 }  // namespace

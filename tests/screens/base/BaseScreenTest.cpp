@@ -83,10 +83,8 @@ TEST_F(Base, EachButtonFadesStraightToItsScreenAndLeavesTheHubOnTheHistory) {
 TEST_F(Base, SuitupLoadsTheBriefingWithTheHubOnTopOfTheHistory) {
   OpenBase();
   Click("VUIControl/Panel/Suitup");
-  engine::LogCapture log;
   FinishFadeOut();
-  // The briefing's scene file is another's to make: the engine's request is what shows here.
-  EXPECT_GE(screens_test::LinesContaining(log, "MissionConfirm"), 1);
+  EXPECT_EQ(ActiveScene(), "MissionConfirm");
   EXPECT_EQ(Nav::GetLastScene(), std::optional<std::string>("Base"));
 }
 
