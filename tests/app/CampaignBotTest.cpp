@@ -19,6 +19,7 @@
 #include "data/DataSave.h"
 #include "data/tables/FileUtil.h"
 #include "levels/campaign/GameLevelCreator.h"
+#include "levels/dash/ui/UILevel.h"
 #include "screens/briefing/UtilEquipments.h"
 #include "tests/screens/ScreenFixture.h"
 
@@ -211,6 +212,36 @@ TEST_F(CampaignBot, AfterTheTutorialTheMapOpensTheBriefingWhereADraggedWeaponIsE
   EXPECT_EQ(disk.GetCharacterEquipInfo(1)->weapon02, "W_Handgun01");
   ASSERT_EQ(disk.GetLevels().size(), 4u);
   for (const auto& level : disk.GetLevels()) EXPECT_FALSE(level->pass);
+}
+
+TEST_F(CampaignBot, TheTutorialsEndBoardLeadsToTheResultsWhichPayOnceAndTheMapThenOffersTheMissions) {
+  if (!Listed("Tuition") || !Listed("MissionEnd")) GTEST_SKIP() << "the tutorial or the results are not in the build";
+  OpenTheMap();
+  ASSERT_FALSE(HasFailure());
+  Tap(MapLevel(1));
+  TapThrough("VUIControl/Prompt/PromptSuitup", {"Loading", "Tuition"});
+  ASSERT_FALSE(HasFailure());
+  // The course's end as its flag makes it: the level passed and the end board up.
+  DataCenter::State().GetLevelInfo()->pass = true;
+  auto* ui = engine::FindObjectOfType<UILevel>();
+  ASSERT_NE(ui, nullptr);
+  ui->EndLevel();
+  w.Step(2);
+  const int before = OnDisk().GetMoney();
+
+  TapThrough("VUIControl/EndBroad/Menu", {"Loading", "MissionEnd"});
+  ASSERT_FALSE(HasFailure());
+  EXPECT_TRUE(Shown("VUIControl/Banner/Victory"));
+  const int paid = OnDisk().GetMoney();
+  EXPECT_GT(paid, before) << "the results pay the mission";
+  ASSERT_EQ(OnDisk().GetLevels().size(), 1u);
+  EXPECT_TRUE(OnDisk().GetLevels()[0]->pass) << "the passed tutorial is kept";
+
+  TapThrough("VUIControl/Map", {"WorldMap"});
+  ASSERT_FALSE(HasFailure());
+  for (int n = 1; n <= 4; ++n) EXPECT_TRUE(Shown(MapLevel(n))) << n;
+  EXPECT_EQ(OnDisk().GetLevels().size(), 4u);
+  EXPECT_EQ(OnDisk().GetMoney(), paid) << "paid once";
 }
 
 TEST_F(CampaignBot, TheShopBuysAWeaponAndUpgradesItWithTheSavedMoneyAndBackLeadsToTheMap) {

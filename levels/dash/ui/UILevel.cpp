@@ -78,7 +78,11 @@ void UILevel::Start() {
   shopState = std::make_unique<ShopState>(*this);
   iapState = std::make_unique<IapState>(*this);
   optionState = std::make_unique<OptionState>(*this);
+  // A campaign level has no menu or intro to pick the play state: it is played at once.
+  if (InCampaignLevel()) SetState(static_cast<int32_t>(UILevelStateType::GAME));
 }
+
+bool UILevel::InCampaignLevel() { return engine::FindObjectOfType<DashLevelSystem>() == nullptr; }
 
 void UILevel::Update() {
   UpdateFSM(engine::Time::deltaTime());

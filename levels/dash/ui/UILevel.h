@@ -118,6 +118,9 @@ class UILevel : public UILevelFSM, public VUIHandler {
   void UIOutSnipeMode();
   // The next-scene slot, then the fade out through "Loading".
   void SwitchScene(const std::string& scene);
+  // True in a level scene of the campaign (a mission or the tutorial): the scene holds no run
+  // controller. There the HUD is played from the start and the end board leads to the results.
+  static bool InCampaignLevel();
 
   // The object at `path` below the root ("VUIControl/EndBroad"), active or not; null, logged,
   // when the scene lacks it.

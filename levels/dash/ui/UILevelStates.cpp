@@ -28,6 +28,8 @@
 
 namespace {
 
+constexpr const char* kCampaignResults = "MissionEnd";
+
 using Type = UILevel::UILevelStateType;
 using ORIENT = ContralBase::ORIENT;
 
@@ -259,6 +261,12 @@ void UILevel::GameState::HandleEvent(VUIControl* control, int32_t eventType, flo
     DataCenter::Save().Save();
     DataCenter::State().m_missionTempData.Reset();
     uiLevel.ResetMenu();
+    Play("UI_Click");
+  } else if ((name == "PlayAgain" || name == "Menu") && eventType == kClick && UILevel::InCampaignLevel()) {
+    // A campaign level (a mission or the tutorial) has no run to restart or menu to return
+    // to: either button takes the finished level to its results.
+    uiLevel.HideEndBroad();
+    uiLevel.SwitchScene(kCampaignResults);
     Play("UI_Click");
   } else if (name == "PlayAgain" && eventType == kClick) {
     uiLevel.HideEndBroad();
