@@ -108,7 +108,7 @@ class Tutorial : public screens_test::ScreenTest {
   }
 
   std::map<int, glm::vec2> fingers_;  // where each finger is down
-  int closedAt_ = 0;                   // the frame the last arena closed in
+  int closedAt_ = 0;                  // the frame the last arena closed in
 };
 
 TEST_F(Tutorial, PlayedByTouchesEachLessonCompletesInOrderAndTheFlagPassesTheTutorial) {
