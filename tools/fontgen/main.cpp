@@ -2,8 +2,12 @@
 // BMFont text description (.fnt), the bitmap fonts the UI labels print with.
 //
 //   vs-fontgen --font FILE.ttf --size PX --out DIR/NAME [--chars 32-126,160-255,8230]
+//              [--fallback FILE.ttc --chars-from TEXTFILE ...]
 //
-// writes DIR/NAME.fnt and DIR/NAME.png. Hinting is switched off (outlines are
+// writes DIR/NAME.fnt and DIR/NAME.png. --chars-from adds every ideograph, kana, hangul
+// and full-width form found in a UTF-8 file (the texts shown in Chinese, say), so the
+// font follows the texts without a list kept by hand; a character the main face lacks is
+// drawn from the --fallback face. Hinting is switched off (outlines are
 // rendered exactly as designed, at whole-pixel pen positions), so the output
 // depends only on the font file and FreeType's rasteriser, and stays
 // byte-identical between runs.
@@ -19,6 +23,7 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,6 +35,8 @@ struct Options {
   std::string out;
   int size = 0;
   std::vector<std::pair<int, int>> ranges{{32, 126}};  // character codes, both ends included
+  std::string fallbackFile;
+  std::vector<std::string> textFiles;
 };
 
 struct Glyph {
@@ -94,6 +101,10 @@ std::optional<Options> ParseArgs(int argc, char** argv) {
       o.fontFile = *v;
     else if (a == "--out")
       o.out = *v;
+    else if (a == "--fallback")
+      o.fallbackFile = *v;
+    else if (a == "--chars-from")
+      o.textFiles.push_back(*v);
     else if (a == "--size")
       o.size = std::atoi(v->c_str());
     else if (a == "--chars") {
@@ -108,7 +119,7 @@ std::optional<Options> ParseArgs(int argc, char** argv) {
   }
   if (o.fontFile.empty() || o.out.empty() || o.size <= 0 || o.size > 512) {
     std::cerr << "usage: vs-fontgen --font FILE.ttf --size PX --out DIR/NAME "
-                 "[--chars 32-126,160-255]\n";
+                 "[--chars 32-126,160-255] [--fallback FILE.ttc] [--chars-from TEXTFILE]\n";
     return std::nullopt;
   }
   return o;
@@ -131,6 +142,36 @@ int PackGlyphs(std::vector<Glyph>& glyphs, int atlasWidth) {
     rowHeight = std::max(rowHeight, g.height);
   }
   return y + rowHeight + kPadding;
+}
+
+// The East Asian characters of a UTF-8 text: CJK radicals to Yi, hangul, compatibility
+// ideographs and full-width forms (the full-width comma and exclamation mark of Chinese).
+// Malformed bytes are skipped; they name no character.
+bool AddEastAsianCodes(const std::string& path, std::set<int>& codes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    const int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+    if (extra < 0 || i + static_cast<size_t>(extra) >= text.size()) {
+      ++i;
+      continue;
+    }
+    int cp = extra == 0 ? b : b & (0x3F >> extra);
+    bool ok = true;
+    for (int k = 1; k <= extra; ++k) {
+      const auto c = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
+      ok = ok && (c >> 6) == 2;
+      cp = (cp << 6) | (c & 0x3F);
+    }
+    i += ok ? 1 + static_cast<size_t>(extra) : 1;
+    if (!ok) continue;
+    if ((cp >= 0x2E80 && cp <= 0xA4CF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+        (cp >= 0xFF00 && cp <= 0xFFEF))
+      codes.insert(cp);
+  }
+  return true;
 }
 
 std::string FaceName(FT_Face face) {
@@ -157,20 +198,45 @@ int Run(const Options& o) {
     std::cerr << "fontgen: " << o.fontFile << " has no size " << o.size << "\n";
     status = 1;
   }
+  FT_Face fallback = nullptr;
+  if (status == 0 && !o.fallbackFile.empty()) {
+    if (FT_New_Face(lib, o.fallbackFile.c_str(), 0, &fallback) != 0) {
+      std::cerr << "fontgen: cannot open " << o.fallbackFile << "\n";
+      fallback = nullptr;
+      status = 1;
+    } else if (FT_Set_Pixel_Sizes(fallback, 0, static_cast<FT_UInt>(o.size)) != 0) {
+      std::cerr << "fontgen: " << o.fallbackFile << " has no size " << o.size << "\n";
+      status = 1;
+    }
+  }
+
+  std::set<int> codes;
+  for (const auto& [first, last] : o.ranges)
+    for (int code = first; code <= last; ++code) codes.insert(code);
+  for (const std::string& textFile : o.textFiles) {
+    if (!AddEastAsianCodes(textFile, codes)) {
+      std::cerr << "fontgen: cannot read " << textFile << "\n";
+      status = 1;
+    }
+  }
 
   std::vector<Glyph> glyphs;
-  std::vector<int> codes;
-  for (const auto& [first, last] : o.ranges)
-    for (int code = first; code <= last; ++code) codes.push_back(code);
+  std::set<unsigned> fromMainFace;  // kerning pairs come from the main face only
   for (int code : codes) {
     if (status != 0) break;
+    FT_Face from = face;
     FT_UInt index = FT_Get_Char_Index(face, static_cast<FT_ULong>(code));
-    if (index == 0) continue;  // the font has no glyph for it: the label skips it too
-    if (FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) != 0) {
+    if (index == 0 && fallback) {
+      from = fallback;
+      index = FT_Get_Char_Index(fallback, static_cast<FT_ULong>(code));
+    }
+    if (index == 0) continue;  // no face has a glyph for it: the label skips it too
+    if (FT_Load_Glyph(from, index, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) != 0) {
       std::cerr << "fontgen: glyph " << code << " does not render (skipped)\n";
       continue;
     }
-    const FT_GlyphSlot slot = face->glyph;
+    if (from == face) fromMainFace.insert(static_cast<unsigned>(code));
+    const FT_GlyphSlot slot = from->glyph;
     Glyph g;
     g.code = static_cast<unsigned>(code);
     g.width = static_cast<int>(slot->bitmap.width);
@@ -189,7 +255,9 @@ int Run(const Options& o) {
   std::vector<Kerning> kernings;
   if (status == 0 && FT_HAS_KERNING(face)) {
     for (const Glyph& a : glyphs) {
+      if (!fromMainFace.contains(a.code)) continue;
       for (const Glyph& b : glyphs) {
+        if (!fromMainFace.contains(b.code)) continue;
         FT_Vector k{};
         if (FT_Get_Kerning(face, FT_Get_Char_Index(face, a.code), FT_Get_Char_Index(face, b.code), FT_KERNING_UNFITTED,
                            &k) != 0)
@@ -251,6 +319,7 @@ int Run(const Options& o) {
     }
   }
 
+  if (fallback) FT_Done_Face(fallback);
   FT_Done_Face(face);
   FT_Done_FreeType(lib);
   return status;

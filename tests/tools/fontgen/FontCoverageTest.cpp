@@ -34,10 +34,22 @@ void FromXml(const pugi::xml_node& node, const std::string& where, Texts& out) {
   }
 }
 
-// Every string of a table source; only "text" values of scenes and templates, since their
-// other strings are object names and resource paths nobody reads on screen.
+// Whether UTF-8 text holds a character of 0x2E80 or above (ideographs, kana, full-width forms):
+// no object name or resource path does, so such a string is a text shown to a player.
+bool HasEastAsianText(const std::string& s) {
+  for (size_t i = 0; i + 2 < s.size(); ++i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if ((b == 0xE2 && static_cast<unsigned char>(s[i + 1]) >= 0xBA) || (b > 0xE2 && b < 0xF0)) return true;
+  }
+  return false;
+}
+
+// Every string of a table source; of scenes and templates the "text" values and the
+// East Asian strings (a toast's Chinese message), since their other strings are object
+// names and resource paths nobody reads on screen.
 void FromJson(const nlohmann::json& j, bool everyString, const std::string& where, Texts& out) {
-  if (j.is_string() && everyString) out.emplace_back(j.get<std::string>(), where);
+  if (j.is_string() && (everyString || HasEastAsianText(j.get<std::string>())))
+    out.emplace_back(j.get<std::string>(), where);
   if (j.is_object()) {
     for (const auto& [key, value] : j.items()) {
       if (value.is_string() && key == "text") out.emplace_back(value.get<std::string>(), where);
