@@ -38,8 +38,8 @@ class RelayRecorder : public engine::Component {
 };
 
 // The desktop window, with frames of 1/30 s: the run scene is heavy under the sanitizers.
-inline engine::testing::TestWorldOptions RunWindow() {
-  engine::testing::TestWorldOptions o = screens_test::DesktopWindow();
+inline engine::testing::TestWorldOptions RunWindow(engine::GraphicsMode graphics = engine::GraphicsMode::Null) {
+  engine::testing::TestWorldOptions o = screens_test::DesktopWindow(graphics);
   o.fixedDeltaTime = kFrame;
   return o;
 }
@@ -48,7 +48,7 @@ class RunSceneTest : public screens_test::ScreenTest {
  protected:
   using Type = UILevel::UILevelStateType;
 
-  RunSceneTest() : ScreenTest(RunWindow()) {
+  explicit RunSceneTest(engine::GraphicsMode graphics = engine::GraphicsMode::Null) : ScreenTest(RunWindow(graphics)) {
     engine::Registry::Instance().Register<RelayRecorder>("RunUiTestRelayRecorder");
   }
   ~RunSceneTest() override {
