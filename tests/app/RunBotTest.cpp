@@ -11,14 +11,18 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/GameApp.h"
+#include "app/RegisterAll.h"
 #include "data/DataCenter.h"
 #include "data/DataSave.h"
 #include "data/GameMain.h"
 #include "data/tables/FileUtil.h"
+#include "engine/render/Camera.h"
 #include "levels/dash/ui/UILevel.h"
 #include "soldier/controller/PlayerContral.h"
 #include "soldier/controller/PlayerProperty.h"
@@ -210,6 +214,48 @@ TEST_F(RunBot, PlaysFromTheSplashThroughTwoRunsAndKeepsTheRecord) {
   std::vector<std::string> errors = log.Texts(engine::LogLevel::Error);
   std::erase_if(errors, [](const std::string& e) { return e.rfind("imp_bullet_", 0) == 0; });
   EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Every file of a folder with its bytes.
+std::map<std::string, std::string> FilesIn(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    if (entry.is_regular_file()) files[fs::relative(entry.path(), folder).string()] = FileText(entry.path());
+  return files;
+}
+
+// Closing the window in the middle of a run ends the frame loop and takes the world down, as
+// here: nothing is written then (the save is written where the run pays or the goods change).
+TEST(RunClose, ClosingTheGameInTheMiddleOfARunWritesNothing) {
+  RegisterAllTypes();
+  DataCenter::Reset();
+  const fs::path data = fs::temp_directory_path() / ("vs-run-close-" + std::to_string(::getpid()));
+  fs::remove_all(data);
+  engine::WorldOptions o;
+  o.contentRoot = engine::testing::TestWorld::ContentDir();
+  o.dataDir = data;
+  o.fixedDeltaTime = kFrame;
+  auto world = std::make_unique<engine::World>(o);
+  ASSERT_TRUE(app::LoadFirstScene(*world, "dash1"));
+  engine::Transform& root = engine::GameObject::Find("VUI")->transform();
+  auto* level = root.gameObject().GetComponent<UILevel>();
+  for (int i = 0; i < 300 && !(level->menuState && UILevelFSM::GetState() == level->menuState.get()); ++i)
+    world->Step();
+  ASSERT_TRUE(level->menuState && UILevelFSM::GetState() == level->menuState.get());
+  auto* ui = root.Find("VUICamera")->gameObject().GetComponent<engine::Camera>();
+  const glm::vec3 play = ui->WorldToScreenPoint(root.Find("VUIControl/Menu/Play")->position());
+  world->input().PointerDown(0, {play.x, play.y});
+  world->Step();
+  world->input().PointerUp(0, {play.x, play.y});
+  for (int i = 0; i < 120; ++i) world->Step();
+  ASSERT_TRUE(level->gameState && UILevelFSM::GetState() == level->gameState.get()) << "the run never started";
+
+  const auto before = FilesIn(data);
+  world->app().quitRequested = true;
+  world.reset();
+  EXPECT_EQ(FilesIn(data), before);
+  DataCenter::Reset();
+  fs::remove_all(data);
 }
 
 }  // namespace
