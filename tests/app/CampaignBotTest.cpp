@@ -179,13 +179,10 @@ class CampaignBot : public screens_test::ScreenTest {
     EXPECT_TRUE(WatchFor([&] { return ArenaClosed(arena); }, 20.0f)) << arena;
     LetGo(kMoveFinger);
   }
-  // Taps `control` every half second until `taught` shows, at most `tries` times.
-  void TapUntilShown(const std::string& control, const std::string& taught, int tries = 4) {
-    for (int i = 0; i < tries && !Shown(taught); ++i) {
-      Tap(control);
-      WatchFor([&] { return Shown(taught); }, 0.5f);
-    }
-    EXPECT_TRUE(Shown(taught)) << control << " never taught its lesson";
+  // One tap of `control`; the lesson it teaches then shows the next control within a second.
+  void TapToLearn(const std::string& control, const std::string& taught) {
+    Tap(control);
+    EXPECT_TRUE(WatchFor([&] { return Shown(taught); }, 1.0f)) << control << " taught nothing";
   }
   static constexpr int kMoveFinger = 1;
   static constexpr int kHandFinger = 2;  // the right thumb: the fire stick or a held button
@@ -234,11 +231,11 @@ TEST_F(CampaignBot, OnAFreshSaveTheTutorialIsPlayedToItsEndItsResultsPayOnceAndT
   EXPECT_TRUE(WatchFor([&] { return Shown("VUIControl/Dodge"); }, 25.0f)) << "the scouts were not beaten";
   LetGo(kHandFinger);
   WalkInto("DodgeArena");
-  TapUntilShown("VUIControl/Dodge", "VUIControl/Reload");
+  TapToLearn("VUIControl/Dodge", "VUIControl/Reload");
   WalkInto("ReloadArena");
-  TapUntilShown("VUIControl/Reload", "VUIControl/Skill");
+  TapToLearn("VUIControl/Reload", "VUIControl/Skill");
   WalkInto("SkillArena");
-  TapUntilShown("VUIControl/Skill", "VUIControl/Tips/Go");
+  TapToLearn("VUIControl/Skill", "VUIControl/Tips/Go");
   ASSERT_FALSE(HasFailure());
   // On to the flag; the end board follows.
   HoldDown("VUIControl/JoystickA", kMoveFinger, {40.0f, 0.0f});
