@@ -24,7 +24,9 @@ class Object {
 
   uint64_t GetInstanceID() const { return id_; }
   // False once Destroy has taken effect (the memory may still be held for a while).
-  bool alive() const { return anchor_->object != nullptr; }
+  // (A flag of its own: the frame's passes ask this of every object and component, and the
+  // anchor lives elsewhere in memory.)
+  bool alive() const { return !destroyed_; }
   const std::shared_ptr<detail::Anchor>& anchor() const { return anchor_; }
   // How many handles (Ref) to this object exist: above 0, something keeps it. The engine
   // holds none across frames, so this counts what game code keeps.
@@ -32,11 +34,15 @@ class Object {
 
  protected:
   friend class World;
-  void MarkDestroyed() { anchor_->object = nullptr; }
+  void MarkDestroyed() {
+    anchor_->object = nullptr;
+    destroyed_ = true;
+  }
 
  private:
   std::shared_ptr<detail::Anchor> anchor_;
   uint64_t id_;
+  bool destroyed_ = false;
 };
 
 // Weak handle: reads as null once its object or component has been destroyed.
