@@ -64,8 +64,11 @@ void RenderSystem::OnRender() {
   frameDraws_.clear();
   std::vector<Camera*> cameras = Camera::allCameras();
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  // Walked in place: a list of each object's renderers every frame would cost an allocation
+  // per drawn object.
   for (auto& go : world_.objects())
-    for (Renderer* r : go->GetComponents<Renderer>()) r->SetVisible(false);
+    for (auto& c : go->components())
+      if (auto* r = c->alive() ? dynamic_cast<Renderer*>(c.get()) : nullptr) r->SetVisible(false);
   if (device_) {
     device_->BindTarget(nullptr);
     // Screen areas no camera covers show black, not the last frame.
@@ -115,8 +118,9 @@ void RenderSystem::BuildDrawList(Camera& camera, std::vector<DrawRecord>& out) {
   for (auto& go : world_.objects()) {
     if (!go->alive() || !go->activeInHierarchy()) continue;
     if ((camera.cullingMask & (1 << (go->layer() & 31))) == 0) continue;
-    for (Renderer* r : go->GetComponents<Renderer>()) {
-      if (!r->enabled()) continue;
+    for (auto& component : go->components()) {
+      auto* r = component->alive() ? dynamic_cast<Renderer*>(component.get()) : nullptr;
+      if (!r || !r->enabled()) continue;
       r->PrepareForCamera(camera);
       const Mesh* mesh = r->drawMesh();
       if (!mesh || mesh->vertices().empty()) continue;
