@@ -12,6 +12,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/window/Window.h"
+#include "platform/ads/QuickspotEasy.h"
 
 namespace app {
 
@@ -106,6 +107,13 @@ std::optional<AppOptions> ParseArguments(const std::vector<std::string>& args) {
   return o;
 }
 
+bool LoadFirstScene(engine::World& world, const std::string& name) {
+  const auto file = world.options().contentRoot / "scenes" / (name + ".scene.json");
+  if (!world.LoadSceneFileNow(file, name)) return false;
+  QuickspotEasy::EnsureFrontEnd();
+  return true;
+}
+
 int RunGame(const AppOptions& options) {
   engine::Log::SetConsoleLevel(engine::Log::ParseLevel(options.logLevel, engine::LogLevel::Info));
   RegisterAllTypes();
@@ -150,8 +158,7 @@ int RunGame(const AppOptions& options) {
     }
     first = world.buildList().front();
   }
-  auto file = world.options().contentRoot / "scenes" / (first + ".scene.json");
-  if (!world.LoadSceneFileNow(file, first)) return 2;
+  if (!LoadFirstScene(world, first)) return 2;
 
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);

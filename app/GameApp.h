@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class World;
+}
+
 namespace app {
 
 struct AppOptions {
@@ -29,5 +33,9 @@ struct AppOptions {
 std::optional<AppOptions> ParseArguments(const std::vector<std::string>& args);
 std::string UsageText();
 int RunGame(const AppOptions& options);
+// Loads the scene the game starts with, then makes what every later scene counts on and only
+// the splash carries (the ad front-end), when that scene did not bring it. False when the
+// scene could not be loaded.
+bool LoadFirstScene(engine::World& world, const std::string& name);
 
 }  // namespace app

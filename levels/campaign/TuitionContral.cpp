@@ -29,7 +29,8 @@ void TuitionContral::Start() {
   engine::GameObject* player = GameMain::CurrentPlayer.get();
   playerContral = player ? player->GetComponent<PlayerContral>() : nullptr;
   if (!player) {
-    engine::Log::Error("the tutorial has no player (GameMain::CurrentPlayer); its steps wait for one");
+    engine::Log::Error(
+        "the tutorial has no player (GameMain::CurrentPlayer); the lessons that watch the player never complete");
   } else {
     if (auto* property = player->GetComponent<PropertyBase>()) property->MaxHP = property->CurrentHP = kPlayerHP;
     auto* practice = player->AddComponent<AttackBuf>();

@@ -118,7 +118,9 @@ void BuildingMaker::Update() {
   }
   if (DashBuilding* placed = currentDashBuilding.get()) {
     const glm::vec3 first = placed->GetFirstDeadPoint();
-    if (preDeadPoint.x > 0.0f && first != glm::vec3(0.0f)) pools->SetDeadBox(preDeadPoint, first);
+    // Roofs that touch leave no gap to fall into: a kill box there would kill on the roof.
+    if (preDeadPoint.x > 0.0f && first != glm::vec3(0.0f) && glm::length(first - preDeadPoint) > kNoGap)
+      pools->SetDeadBox(preDeadPoint, first);
     PlaceBestDistanceMarker(*placed);
     placed->UpdateData(group, currentBuildingIndex);
   }

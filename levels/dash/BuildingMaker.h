@@ -21,6 +21,8 @@ class BuildingMaker {
   static constexpr glm::vec3 kStartOrigin{37.22617f, 0.0f, -5.426058f};
   static constexpr float kStartSpeed = 10.0f;
   static constexpr int32_t kStartLevel = -1;
+  // Buildings closer than this (units) touch: no kill box is laid between them.
+  static constexpr float kNoGap = 0.05f;
   // A best distance the run never reaches: the marker has been placed.
   static constexpr int32_t kMarkerPlaced = 1000000;
 

@@ -1,6 +1,7 @@
 #include "platform/ads/QuickspotEasy.h"
 
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "platform/ads/AdsSettings.h"
@@ -23,6 +24,18 @@ void QuickspotEasy::Awake() {
   if (AndroidAdmobAppId.empty()) AndroidAdmobAppId = settings.admobAppId;
   if (AndroidAdmobAdId.empty()) AndroidAdmobAdId = settings.admobInterstitialId;
   if (AndroidAdmobRewardedAdId.empty()) AndroidAdmobRewardedAdId = settings.admobRewardedId;
+}
+
+QuickspotEasy* QuickspotEasy::EnsureFrontEnd() {
+  if (instance) return instance.get();
+  // A content folder of its own (a test's, a tool's) may well have no ads.
+  if (engine::Resources::Current().Locate(typeid(engine::Prefab), kTemplate).empty()) {
+    engine::Log::Info(std::string("no ad front-end: the content has no \"") + kTemplate + "\"");
+    return nullptr;
+  }
+  auto prefab = engine::Resources::Load<engine::Prefab>(kTemplate);
+  if (engine::GameObject* made = prefab ? engine::Instantiate(prefab) : nullptr) made->SetName(kObjectName);
+  return instance.get();
 }
 
 void QuickspotEasy::Start() {

@@ -13,6 +13,14 @@ class QuickspotEasy : public engine::Component {
  public:
   // The front-end in use; null when none has woken.
   static inline engine::Ref<QuickspotEasy> instance;
+  // The template a scene places (kTemplate, object kObjectName) to bring the front-end.
+  static constexpr const char* kTemplate = "Ads/QuickspotEasy";
+  static constexpr const char* kObjectName = "QuickspotEasy";
+
+  // The front-end in use, made from its template when none has woken yet: a game started at
+  // a scene other than the splash (which carries it) still has its ads. Null only when the
+  // content has no such template.
+  static QuickspotEasy* EnsureFrontEnd();
 
   bool auto_connect = false;
   bool auto_show = false;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "data/DataSave.h"
 #include "data/tables/FileUtil.h"
 #include "levels/campaign/GameLevelCreator.h"
+#include "levels/campaign/TuitionContral.h"
 #include "levels/dash/ui/UILevel.h"
 #include "screens/briefing/UtilEquipments.h"
 #include "tests/screens/ScreenFixture.h"
@@ -143,12 +145,55 @@ class CampaignBot : public screens_test::ScreenTest {
     return std::string(kMap) + "/" + level + "/" + level + "Button";
   }
 
+  // ---- the tutorial's hands: a finger held on a stick or a button across frames ----
+  // Puts `finger` on the shown `control` and, for a stick, pushes it `push` UI units off centre.
+  void HoldDown(const std::string& control, int finger, glm::vec2 push = glm::vec2(0.0f)) {
+    ASSERT_TRUE(Shown(control)) << control << " is not shown";
+    const glm::vec3 centre = UI(control)->transform().position();
+    held_[finger] = ScreenPoint(centre + glm::vec3(push, 0.0f));
+    const std::string id = std::to_string(finger);
+    Play({"0 down " + id + " " + At(ScreenPoint(centre)), "1 move " + id + " " + At(held_[finger])}, 2);
+  }
+  void LetGo(int finger) { Play({"0 up " + std::to_string(finger) + " " + At(held_[finger])}, 1); }
+  // Frames, as the player watches the screen, until `seen`; false after `seconds`.
+  template <class Seen>
+  bool WatchFor(Seen seen, float seconds) {
+    for (float t = 0; t < seconds; t += VUIFade::kMaxFrameStep) {
+      if (seen()) return true;
+      w.Step();
+    }
+    return seen();
+  }
+  // A lesson's arena: its posts stand while the lesson holds the player in.
+  bool ArenaClosed(const std::string& arena) {
+    auto* tuition = engine::FindObjectOfType<TuitionContral>();
+    if (!tuition) return false;
+    for (const auto& step : tuition->pauseEvents)
+      if (step.playerPause && step.playerPause->gameObject().name() == arena)
+        return step.playerPause->gameObject().activeSelf();
+    return false;
+  }
+  // The move stick held right until the player stands in `arena`, then let go.
+  void WalkInto(const std::string& arena) {
+    HoldDown("VUIControl/JoystickA", kMoveFinger, {40.0f, 0.0f});
+    EXPECT_TRUE(WatchFor([&] { return ArenaClosed(arena); }, 20.0f)) << arena;
+    LetGo(kMoveFinger);
+  }
+  // One tap of `control`; the lesson it teaches then shows the next control within a second.
+  void TapToLearn(const std::string& control, const std::string& taught) {
+    Tap(control);
+    EXPECT_TRUE(WatchFor([&] { return Shown(taught); }, 1.0f)) << control << " taught nothing";
+  }
+  static constexpr int kMoveFinger = 1;
+  static constexpr int kHandFinger = 2;  // the right thumb: the fire stick or a held button
+
  private:
   fs::path scratch_;
   int scripts_ = 0;
+  std::map<int, glm::vec2> held_;  // where each held finger is
 };
 
-TEST_F(CampaignBot, OnAFreshSaveTheMapOffersTheTutorialAloneAndItsPromptLeadsThroughLoadingToIt) {
+TEST_F(CampaignBot, OnAFreshSaveTheTutorialIsPlayedToItsEndItsResultsPayOnceAndTheMapThenOffersTheMissions) {
   OpenTheMap();
   ASSERT_FALSE(HasFailure());
   EXPECT_TRUE(Shown(MapLevel(1)));
@@ -164,15 +209,64 @@ TEST_F(CampaignBot, OnAFreshSaveTheMapOffersTheTutorialAloneAndItsPromptLeadsThr
 
   Tap(MapLevel(1));
   EXPECT_EQ(UI("VUIControl/Prompt")->transform().localPosition().y, 0.0f) << "the prompt is in view";
-  if (!Listed("Tuition")) GTEST_SKIP() << "the tutorial's scene is not in the build";
   Tap("VUIControl/Prompt/PromptSuitup");
   ReachScene("Loading");
   EXPECT_EQ(Nav::GetNextScene(), std::optional<std::string>("Tuition"));
   ReachScene("Tuition");
-  // Choosing the tutorial decides nothing yet: it is still the one level, not passed.
-  DataSave disk = OnDisk();
-  ASSERT_EQ(disk.GetLevels().size(), 1u);
-  EXPECT_FALSE(disk.GetLevels()[0]->pass);
+  ASSERT_FALSE(HasFailure());
+  {
+    // Choosing the tutorial decides nothing yet: it is still the one level, not passed.
+    DataSave disk = OnDisk();
+    ASSERT_EQ(disk.GetLevels().size(), 1u);
+    EXPECT_FALSE(disk.GetLevels()[0]->pass);
+  }
+
+  // The course, lesson by lesson, with the HUD's sticks and buttons.
+  WalkInto("JumpArena");
+  HoldDown("VUIControl/Jump", kHandFinger);
+  EXPECT_TRUE(WatchFor([&] { return Shown("VUIControl/JoystickB"); }, 3.0f)) << "the held jump taught nothing";
+  LetGo(kHandFinger);
+  WalkInto("FireArena");
+  HoldDown("VUIControl/JoystickB", kHandFinger, {40.0f, 0.0f});
+  EXPECT_TRUE(WatchFor([&] { return Shown("VUIControl/Dodge"); }, 25.0f)) << "the scouts were not beaten";
+  LetGo(kHandFinger);
+  WalkInto("DodgeArena");
+  TapToLearn("VUIControl/Dodge", "VUIControl/Reload");
+  WalkInto("ReloadArena");
+  TapToLearn("VUIControl/Reload", "VUIControl/Skill");
+  WalkInto("SkillArena");
+  TapToLearn("VUIControl/Skill", "VUIControl/Tips/Go");
+  ASSERT_FALSE(HasFailure());
+  // On to the flag; the end board follows.
+  HoldDown("VUIControl/JoystickA", kMoveFinger, {40.0f, 0.0f});
+  EXPECT_TRUE(WatchFor([&] { return UI("VUIControl/EndBroad")->transform().localPosition().y == 0.0f; }, 20.0f))
+      << "no end board";
+  LetGo(kMoveFinger);
+  ASSERT_FALSE(HasFailure());
+  const int boardPaid = OnDisk().GetMoney();
+  {
+    DataSave disk = OnDisk();
+    ASSERT_EQ(disk.GetLevels().size(), 1u);
+    EXPECT_TRUE(disk.GetLevels()[0]->pass) << "the end board writes the passed tutorial";
+  }
+
+  TapThrough("VUIControl/EndBroad/Menu", {"Loading", "MissionEnd"});
+  ASSERT_FALSE(HasFailure());
+  EXPECT_TRUE(Shown("VUIControl/Banner/Victory"));
+  const int paid = OnDisk().GetMoney();
+  EXPECT_GT(paid, boardPaid) << "the results pay the mission";
+  ASSERT_EQ(OnDisk().GetLevels().size(), 1u);
+  EXPECT_TRUE(OnDisk().GetLevels()[0]->pass) << "the passed tutorial is kept";
+
+  TapThrough("VUIControl/Map", {"WorldMap"});
+  ASSERT_FALSE(HasFailure());
+  for (int n = 1; n <= 4; ++n) EXPECT_TRUE(Shown(MapLevel(n))) << n;
+  {
+    DataSave disk = OnDisk();
+    ASSERT_EQ(disk.GetLevels().size(), 4u);
+    for (const auto& level : disk.GetLevels()) EXPECT_NE(level->mode, LevelMode::Course);
+    EXPECT_EQ(disk.GetMoney(), paid) << "paid once";
+  }
 }
 
 TEST_F(CampaignBot, AfterTheTutorialTheMapOpensTheBriefingWhereADraggedWeaponIsEquippedAndGoLeadsToTheLevel) {
@@ -212,36 +306,6 @@ TEST_F(CampaignBot, AfterTheTutorialTheMapOpensTheBriefingWhereADraggedWeaponIsE
   EXPECT_EQ(disk.GetCharacterEquipInfo(1)->weapon02, "W_Handgun01");
   ASSERT_EQ(disk.GetLevels().size(), 4u);
   for (const auto& level : disk.GetLevels()) EXPECT_FALSE(level->pass);
-}
-
-TEST_F(CampaignBot, TheTutorialsEndBoardLeadsToTheResultsWhichPayOnceAndTheMapThenOffersTheMissions) {
-  if (!Listed("Tuition") || !Listed("MissionEnd")) GTEST_SKIP() << "the tutorial or the results are not in the build";
-  OpenTheMap();
-  ASSERT_FALSE(HasFailure());
-  Tap(MapLevel(1));
-  TapThrough("VUIControl/Prompt/PromptSuitup", {"Loading", "Tuition"});
-  ASSERT_FALSE(HasFailure());
-  // The course's end as its flag makes it: the level passed and the end board up.
-  DataCenter::State().GetLevelInfo()->pass = true;
-  auto* ui = engine::FindObjectOfType<UILevel>();
-  ASSERT_NE(ui, nullptr);
-  ui->EndLevel();
-  w.Step(2);
-  const int before = OnDisk().GetMoney();
-
-  TapThrough("VUIControl/EndBroad/Menu", {"Loading", "MissionEnd"});
-  ASSERT_FALSE(HasFailure());
-  EXPECT_TRUE(Shown("VUIControl/Banner/Victory"));
-  const int paid = OnDisk().GetMoney();
-  EXPECT_GT(paid, before) << "the results pay the mission";
-  ASSERT_EQ(OnDisk().GetLevels().size(), 1u);
-  EXPECT_TRUE(OnDisk().GetLevels()[0]->pass) << "the passed tutorial is kept";
-
-  TapThrough("VUIControl/Map", {"WorldMap"});
-  ASSERT_FALSE(HasFailure());
-  for (int n = 1; n <= 4; ++n) EXPECT_TRUE(Shown(MapLevel(n))) << n;
-  EXPECT_EQ(OnDisk().GetLevels().size(), 4u);
-  EXPECT_EQ(OnDisk().GetMoney(), paid) << "paid once";
 }
 
 TEST_F(CampaignBot, TheShopBuysAWeaponAndUpgradesItWithTheSavedMoneyAndBackLeadsToTheMap) {

@@ -45,10 +45,13 @@ TEST_F(RunLifeTest, APlayerWhoNeverJumpsLandsOnTheFirstRoofAndDiesInTheFirstGap)
 
   for (int i = 0; i < 240 && !Contral()->JumpRay(); ++i) RunRight();
   ASSERT_TRUE(Contral()->JumpRay()) << "never landed; at " << PlayerX();
-  const glm::vec2 gap = NextGap(PlayerX());
+  // The first groups' roofs touch: the first gap is laid further on, as he runs.
+  glm::vec2 gap(1e9f);
+  for (int i = 0; i < 900 && !Property()->IsDead(); ++i) {
+    if (gap.x > 1e8f || PlayerX() > gap.y) gap = NextGap(PlayerX());
+    RunRight();
+  }
   ASSERT_LT(gap.x, 1e8f) << "no gap laid ahead";
-
-  for (int i = 0; i < 600 && !Property()->IsDead(); ++i) RunRight();
   ASSERT_TRUE(Property()->IsDead()) << "still alive at " << PlayerX();
   EXPECT_GE(PlayerX(), gap.x - 0.5f);
   EXPECT_LE(PlayerX(), gap.y);

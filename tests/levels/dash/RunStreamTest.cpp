@@ -99,11 +99,12 @@ TEST_F(RunStreamTest, TheGroundStaysAheadForTwoThousandUnitsGroupByGroupInTheSta
     if (placed % 20 == 0) ExpectBackgroundCoversTheView();
   }
 
-  // A stage is staged in the menu already, then the stages follow in order, and the last
-  // one's list, level and speed stay once the table is used up.
+  // The menu stages nothing (it streams its own groups only); from "Play" on the stages follow
+  // in order, one per group, and the last one's list, level and speed stay once the table is
+  // used up.
   ASSERT_GT(starts.size(), 20u);
   for (size_t j = 0; j < starts.size(); ++j) {
-    const size_t entry = j == 0 ? 0 : std::min<size_t>(j - 1, stages.size() - 1);
+    const size_t entry = std::min<size_t>(j, stages.size() - 1);
     const int base = stages[entry].nextLevel;
     SCOPED_TRACE("group start " + std::to_string(j) + ": group " + std::to_string(starts[j].id));
     EXPECT_TRUE(starts[j].triggerLevel == base || starts[j].triggerLevel == base + 3);
@@ -112,7 +113,7 @@ TEST_F(RunStreamTest, TheGroundStaysAheadForTwoThousandUnitsGroupByGroupInTheSta
     if (j > 0) {
       EXPECT_NE(starts[j].id, starts[j - 1].id);
     }
-    if (j > stages.size()) {
+    if (j >= stages.size()) {
       EXPECT_EQ(starts[j].triggerLevel, starts[j - 1].triggerLevel);
     }
   }

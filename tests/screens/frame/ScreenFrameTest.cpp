@@ -19,7 +19,7 @@ using Nav = UtilUIUpdateAttribute;
 class SampleScreen : public UIScreenFrame {
  public:
   engine::Ref<engine::GameObject> UIBlockObj;
-  std::string next = "Boot";
+  std::string next = "LaunchD";
 
   void Start() override { StartFrame(); }
   void HandleEvent(VUIControl* control, int32_t eventType, float, float, engine::Object*) override {
@@ -191,15 +191,15 @@ TEST_F(ScreenFrame, FunctionButtonOpensAndClosesTheTopBarMenu) {
 }
 
 TEST_F(ScreenFrame, BackFadesToThePoppedScene) {
-  Nav::SetLastScene("Boot");
+  Nav::SetLastScene("LaunchD");
   Open();
   Click("VUIControl/Panel/Back");
   EXPECT_EQ(VUIFade().state, VUIFade::State::FadeOut);
-  EXPECT_EQ(VUIFade().fadeOutScene, "Boot");
+  EXPECT_EQ(VUIFade().fadeOutScene, "LaunchD");
   EXPECT_EQ(Nav::HistoryDepth(), 0u);
   EXPECT_EQ(sounds, std::vector<std::string>{"Meu_Button_Back"});
   FinishFadeOut();
-  EXPECT_EQ(ActiveScene(), "Boot");
+  EXPECT_EQ(ActiveScene(), "LaunchD");
 }
 
 TEST_F(ScreenFrame, BackWithAnEmptyHistoryStaysOnTheScreen) {
@@ -212,9 +212,9 @@ TEST_F(ScreenFrame, BackWithAnEmptyHistoryStaysOnTheScreen) {
   EXPECT_EQ(ActiveScene(), "Sample");
   EXPECT_FALSE(UI("VUIControl/Fade/Mask")->activeSelf());  // not black
   // and the screen still answers
-  Nav::SetLastScene("Boot");
+  Nav::SetLastScene("LaunchD");
   Click("VUIControl/Panel/Back");
-  EXPECT_EQ(VUIFade().fadeOutScene, "Boot");
+  EXPECT_EQ(VUIFade().fadeOutScene, "LaunchD");
 }
 
 TEST_F(ScreenFrame, BackToASceneOutsideTheBuildKeepsTheWayBack) {
@@ -231,7 +231,7 @@ TEST_F(ScreenFrame, ThroughLoadingSlotsTheTargetAndFadesToLoading) {
   AddToBuildList({"Loading"});
   Open();
   Click("VUIControl/Panel/Next");
-  EXPECT_EQ(Nav::GetNextScene(), "Boot");
+  EXPECT_EQ(Nav::GetNextScene(), "LaunchD");
   EXPECT_EQ(VUIFade().fadeOutScene, "Loading");
 }
 

@@ -20,7 +20,7 @@ TEST(ControlsScene, FieldsReadFromTheSceneFile) {
   EXPECT_FLOAT_EQ(fade->fadeInTime, 0.5f);
   EXPECT_FLOAT_EQ(fade->fadeOutTime, 0.35f);  // left at its default
   EXPECT_EQ(fade->state, VUIFade::State::FadeOut);
-  EXPECT_EQ(fade->fadeOutScene, "Boot");
+  EXPECT_EQ(fade->fadeOutScene, "LaunchD");
 
   auto* tabs = engine::GameObject::Find("VUIControl/Tabs")->GetComponent<VUIButtonSelectGroupEx>();
   ASSERT_EQ(tabs->tabInfo.size(), 2u);

@@ -94,16 +94,16 @@ TEST_F(Fade, FadeOutLoadsItsSceneAtTheEndAndALaterCallReplacesIt) {
   fade->fadeOutTime = 0.125f;
   fade->FadeOut("");
   w.Step(2);
-  fade->FadeOut("Boot");  // restarts the timer with the new target
+  fade->FadeOut("LaunchD");  // restarts the timer with the new target
   EXPECT_FLOAT_EQ(fade->time, 0.0f);
   engine::LogCapture log;
   w.Step(4);
   EXPECT_EQ(fade->state, VUIFade::State::FadeOut);
-  EXPECT_EQ(engine::GameObject::Find("Boot"), nullptr);
+  EXPECT_EQ(engine::GameObject::Find("SpriteShowcase"), nullptr);
   w.Step();
-  EXPECT_NE(engine::GameObject::Find("Boot"), nullptr);
+  EXPECT_NE(engine::GameObject::Find("SpriteShowcase"), nullptr);
   EXPECT_EQ(engine::GameObject::Find("Fade"), nullptr);  // the screen is gone with its scene
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Boot"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "LaunchD"));
 }
 
 TEST_F(Fade, FadeOutWithoutSceneStaysBlackAndLetsTouchesThrough) {
@@ -119,23 +119,23 @@ TEST_F(Fade, FadeOutWithoutSceneStaysBlackAndLetsTouchesThrough) {
 
 TEST_F(Fade, FadeInInterruptsAFadeOutAndItsScene) {
   fade->fadeOutTime = fade->fadeInTime = 0.0625f;
-  fade->FadeOut("Boot");
+  fade->FadeOut("LaunchD");
   w.Step();
   fade->FadeIn();
   w.Step(4);
   EXPECT_EQ(fade->state, VUIFade::State::Idle);
-  EXPECT_EQ(engine::GameObject::Find("Boot"), nullptr);
+  EXPECT_EQ(engine::GameObject::Find("SpriteShowcase"), nullptr);
 }
 
 TEST_F(Fade, SceneOutsideTheBuildIsRefused) {
   fade->fadeOutTime = 0.0625f;
-  fade->FadeOut("Boot");
+  fade->FadeOut("LaunchD");
   engine::LogCapture log;
-  for (const char* name : {"NoSuchScene", "../../etc/passwd", "Boot/../Boot"}) fade->FadeOut(name);
-  EXPECT_EQ(fade->fadeOutScene, "Boot");  // the pending fade goes on untouched
+  for (const char* name : {"NoSuchScene", "../../etc/passwd", "LaunchD/../LaunchD"}) fade->FadeOut(name);
+  EXPECT_EQ(fade->fadeOutScene, "LaunchD");  // the pending fade goes on untouched
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "NoSuchScene"));
   w.Step(3);
-  EXPECT_NE(engine::GameObject::Find("Boot"), nullptr);
+  EXPECT_NE(engine::GameObject::Find("SpriteShowcase"), nullptr);
 }
 
 TEST_F(Fade, PendingSceneSetOutsideFadeOutIsCheckedBeforeTheLoad) {

@@ -38,8 +38,8 @@ class RelayRecorder : public engine::Component {
 };
 
 // The desktop window, with frames of 1/30 s: the run scene is heavy under the sanitizers.
-inline engine::testing::TestWorldOptions RunWindow() {
-  engine::testing::TestWorldOptions o = screens_test::DesktopWindow();
+inline engine::testing::TestWorldOptions RunWindow(engine::GraphicsMode graphics = engine::GraphicsMode::Null) {
+  engine::testing::TestWorldOptions o = screens_test::DesktopWindow(graphics);
   o.fixedDeltaTime = kFrame;
   return o;
 }
@@ -48,7 +48,7 @@ class RunSceneTest : public screens_test::ScreenTest {
  protected:
   using Type = UILevel::UILevelStateType;
 
-  RunSceneTest() : ScreenTest(RunWindow()) {
+  explicit RunSceneTest(engine::GraphicsMode graphics = engine::GraphicsMode::Null) : ScreenTest(RunWindow(graphics)) {
     engine::Registry::Instance().Register<RelayRecorder>("RunUiTestRelayRecorder");
   }
   ~RunSceneTest() override {
@@ -59,8 +59,9 @@ class RunSceneTest : public screens_test::ScreenTest {
   // Loads dash1 and runs its first frame (the camera's intro starts, no UI state yet). The
   // intro's two holds are cut to a tenth of a second each: the tests wait for the menu, not
   // for the view.
-  void LoadRun() {
-    ASSERT_TRUE(w.LoadScene("dash1"));
+  // `load` loads dash1 another way (as the game's first scene); by default as a later scene.
+  void LoadRun(const std::function<bool()>& load = {}) {
+    ASSERT_TRUE(load ? load() : w.LoadScene("dash1"));
     for (size_t i : {0u, 1u}) engine::FindObjectOfType<CameraContral>()->sectionDatas[i].lastTime = 0.1f;
     for (auto kind : {DashResourse::CloneNumber::Enemy, DashResourse::CloneNumber::Mines})
       DashResourse::Instance()->cloneNumber[static_cast<size_t>(kind)] = 0;
@@ -85,8 +86,8 @@ class RunSceneTest : public screens_test::ScreenTest {
     ASSERT_TRUE(StepUntil([this] { return Contral()->CurrentState == ContralBase::STATE_CONTRAL::RUN; }, 4.0f))
         << "the player never landed";
   }
-  // The drop lands the player just before the menu roof's gap: the bot steers the fall back
-  // with A, then jumps the gap with W as soon as he runs, and lands on the next roof.
+  // The bot steers the fall back with A, then jumps with W as soon as he runs, and lands on
+  // the roofs again.
   void DropAndJumpTheGap() {
     ASSERT_TRUE(StepUntil([this] { return GameMain::CurrentPlayer->transform().position().y < 8.0f; }, 4.0f));
     w.input().KeyDown(engine::KeyCode::A);
