@@ -18,6 +18,8 @@
 
 #include "app/GameApp.h"
 #include "app/RegisterAll.h"
+#include "audio/AudioEventHolder.h"
+#include "audio/VAudioController_KRV.h"
 #include "data/DataCenter.h"
 #include "data/DataSave.h"
 #include "data/GameMain.h"
@@ -185,9 +187,21 @@ TEST_F(RunBot, PlaysFromTheSplashThroughTwoRunsAndKeepsTheRecord) {
   EXPECT_FALSE(Level()->InputClose);
   w.StepSeconds(1.0f);  // a player looks at the menu first
 
+  // What the run's sound relay passes on to the scene's player of sound events.
+  std::vector<std::string> sounds;
+  auto* player = engine::GameObject::Find("BulletSystem")->GetComponent<VAudioController_KRV>();
+  ASSERT_NE(player, nullptr) << "the run's sounds reach nothing";
+  player->SetAudioEventPlayDelegate([&sounds](std::string& name) { sounds.push_back(name); });
+
   Tap("VUIControl/Menu/Play");
   ASSERT_TRUE(InState(UILevel::UILevelStateType::GAME));
   LandJumpAndHoldFire();
+  // The gun's shots and "Play" are heard: their events were made and played.
+  for (const char* sound : {"Weap_smg_UMP_fire", "UI_Start"}) {
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), sound), sounds.end()) << sound << " was not played";
+    ASSERT_TRUE(player->Owner);
+    EXPECT_NE(AudioEventHolder::Find(*player->Owner, sound), nullptr) << sound << " has no event";
+  }
   const Board first = DieAndReadTheBoard();
   EXPECT_GT(first.distance, 0);
   {
