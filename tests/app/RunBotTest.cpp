@@ -28,12 +28,15 @@
 #include "levels/dash/ui/UILevel.h"
 #include "soldier/controller/PlayerContral.h"
 #include "soldier/controller/PlayerProperty.h"
+#include "tests/app/InputScript.h"
 #include "tests/screens/ScreenFixture.h"
 #include "ui_toolkit/text/VUILabel.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using app_test::At;
+using app_test::FileText;
 using State = ContralBase::STATE_CONTRAL;
 
 constexpr double kFrame = 1.0 / 30.0;
@@ -42,11 +45,6 @@ engine::testing::TestWorldOptions BotWorld() {
   engine::testing::TestWorldOptions o = screens_test::DesktopWindow();
   o.fixedDeltaTime = kFrame;
   return o;
-}
-
-std::string FileText(const fs::path& file) {
-  std::ifstream in(file);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 // What one end board showed.
@@ -70,19 +68,9 @@ class RunBot : public screens_test::ScreenTest {
   // ---- the bot's hands: every touch and key goes through an input script ----
   // Plays `lines` ("<offset> <event>") from the next frame on and runs `frames` frames.
   void Play(const std::vector<std::string>& lines, int frames) {
-    const int next = w->time().frameCount + 1;
-    const fs::path script = scratch_ / ("step" + std::to_string(scripts_++) + ".txt");
-    {
-      std::ofstream out(script);
-      for (const std::string& line : lines) {
-        const size_t space = line.find(' ');
-        out << next + std::stoi(line.substr(0, space)) << line.substr(space) << "\n";
-      }
-    }
-    ASSERT_TRUE(w.input().LoadScript(script)) << FileText(script);
-    w.Step(frames);
+    if (app_test::LoadScriptFromNextFrame(w, scratch_ / ("step" + std::to_string(scripts_++) + ".txt"), lines))
+      w.Step(frames);
   }
-  static std::string At(glm::vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
   // A mouse click on the named control, as the desktop window's mouse makes it.
   void Tap(const std::string& path) {
     ASSERT_NE(UI(path), nullptr) << path;
