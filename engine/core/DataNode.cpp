@@ -1,6 +1,8 @@
 #include "engine/core/DataNode.h"
 
 #include <nlohmann/json.hpp>
+#include <string_view>
+#include <unordered_map>
 
 namespace engine {
 
@@ -9,36 +11,104 @@ const std::string kEmptyString;
 const DataNode::Array kEmptyArray;
 const DataNode::Object kEmptyObject;
 
-DataNode FromJson(const nlohmann::ordered_json& j) {
-  switch (j.type()) {
-    case nlohmann::ordered_json::value_t::null:
-      return {};
-    case nlohmann::ordered_json::value_t::boolean:
-      return DataNode(j.get<bool>());
-    case nlohmann::ordered_json::value_t::number_integer:
-      return DataNode(j.get<int64_t>());
-    case nlohmann::ordered_json::value_t::number_unsigned:
-      return DataNode(static_cast<int64_t>(j.get<uint64_t>()));
-    case nlohmann::ordered_json::value_t::number_float:
-      return DataNode(j.get<double>());
-    case nlohmann::ordered_json::value_t::string:
-      return DataNode(j.get<std::string>());
-    case nlohmann::ordered_json::value_t::array: {
-      DataNode::Array a;
-      a.reserve(j.size());
-      for (auto& e : j) a.push_back(FromJson(e));
-      return DataNode(std::move(a));
-    }
-    case nlohmann::ordered_json::value_t::object: {
-      DataNode::Object o;
-      o.reserve(j.size());
-      for (auto it = j.begin(); it != j.end(); ++it) o.emplace_back(it.key(), FromJson(it.value()));
-      return DataNode(std::move(o));
-    }
-    default:
-      return {};
+// Builds the tree straight from the parser's events: no intermediate JSON document, so each
+// array, object and text costs one allocation (the loads of large scenes and templates are
+// mostly allocations).
+class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  // Most arrays are short (a vector, a colour): room for four spares their regrowth.
+  static constexpr size_t kFirstCapacity = 4;
+
+  bool null() override { return Put(DataNode()); }
+  bool boolean(bool b) override { return Put(DataNode(b)); }
+  bool number_integer(number_integer_t i) override { return Put(DataNode(static_cast<int64_t>(i))); }
+  bool number_unsigned(number_unsigned_t u) override { return Put(DataNode(static_cast<int64_t>(u))); }
+  bool number_float(number_float_t d, const string_t&) override { return Put(DataNode(d)); }
+  bool string(string_t& s) override { return Put(DataNode(std::move(s))); }
+  bool binary(binary_t&) override { return Put(DataNode()); }
+  bool start_object(std::size_t) override {
+    DataNode* node = Put(DataNode::MakeObject());
+    node->MutableObject().reserve(kFirstCapacity);
+    open_.push_back(node);
+    return true;
   }
-}
+  bool key(string_t& k) override {
+    open_.back()->MutableObject().emplace_back(std::move(k), DataNode());
+    return true;
+  }
+  bool end_object() override {
+    KeepLastOfRepeatedKeys(open_.back()->MutableObject());
+    open_.pop_back();
+    return true;
+  }
+  bool start_array(std::size_t) override {
+    DataNode* node = Put(DataNode::MakeArray());
+    node->MutableArray().reserve(kFirstCapacity);
+    open_.push_back(node);
+    return true;
+  }
+  bool end_array() override {
+    open_.pop_back();
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) override {
+    error_ = ex.what();
+    return false;
+  }
+
+  DataNode& root() { return root_; }
+  const std::string& error() const { return error_; }
+
+ private:
+  // The value goes into the innermost open array, under the object's last key, or is the root.
+  // Only the innermost container grows while it is open, so the pointers to the open ones stay
+  // valid.
+  DataNode* Put(DataNode value) {
+    if (open_.empty()) {
+      root_ = std::move(value);
+      return &root_;
+    }
+    DataNode& parent = *open_.back();
+    if (parent.IsArray()) {
+      parent.MutableArray().push_back(std::move(value));
+      return &parent.MutableArray().back();
+    }
+    DataNode& slot = parent.MutableObject().back().second;
+    slot = std::move(value);
+    return &slot;
+  }
+
+  // A key written twice keeps its first place and its last value, as JSON readers commonly do.
+  // Small objects are compared pair by pair, which needs no allocation.
+  static void KeepLastOfRepeatedKeys(DataNode::Object& members) {
+    constexpr size_t kPairwise = 16;
+    if (members.size() < 2) return;
+    size_t kept = 0;
+    std::unordered_map<std::string_view, size_t> index;
+    if (members.size() > kPairwise) index.reserve(members.size());
+    for (size_t i = 0; i < members.size(); ++i) {
+      size_t earlier = kept;
+      if (members.size() > kPairwise) {
+        if (auto it = index.find(members[i].first); it != index.end()) earlier = it->second;
+      } else {
+        for (size_t j = 0; j < kept; ++j)
+          if (members[j].first == members[i].first) earlier = j;
+      }
+      if (earlier != kept) {
+        members[earlier].second = std::move(members[i].second);
+        continue;
+      }
+      if (kept != i) members[kept] = std::move(members[i]);
+      if (members.size() > kPairwise) index.emplace(members[kept].first, kept);
+      ++kept;
+    }
+    members.resize(kept);
+  }
+
+  DataNode root_;
+  std::vector<DataNode*> open_;
+  std::string error_;
+};
 
 nlohmann::ordered_json ToJsonValue(const DataNode& n) {
   if (n.IsNull()) return nullptr;
@@ -136,13 +206,13 @@ bool operator==(const DataNode& a, const DataNode& b) {
 }
 
 std::optional<DataNode> DataNode::ParseJson(std::string_view text, std::string* error) {
-  try {
-    auto j = nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, true, true);
-    return FromJson(j);
-  } catch (const std::exception& e) {
-    if (error) *error = e.what();
+  TreeBuilder builder;
+  if (!nlohmann::json::sax_parse(text.begin(), text.end(), &builder, nlohmann::json::input_format_t::json, true,
+                                 true)) {
+    if (error) *error = builder.error();
     return std::nullopt;
   }
+  return std::move(builder.root());
 }
 
 std::string DataNode::ToJson(int indent) const { return ToJsonValue(*this).dump(indent); }

@@ -5,6 +5,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshReader.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
@@ -55,41 +56,15 @@ std::shared_ptr<void> LoadMaterial(const std::filesystem::path& file, const std:
 }
 
 std::shared_ptr<void> LoadMesh(const std::filesystem::path& file, const std::string& path) {
-  auto node = ReadJson(file);
-  if (!node) return nullptr;
-  auto mesh = std::make_shared<Mesh>();
-  mesh->SetName(path);
-  auto list3 = [&](const char* key) {
-    std::vector<glm::vec3> out;
-    if (auto* n = node->Find(key))
-      for (auto& e : n->AsArray()) out.emplace_back(Vec(e, glm::vec4(0.0f)));
-    return out;
-  };
-  auto list2 = [&](const char* key) {
-    std::vector<glm::vec2> out;
-    if (auto* n = node->Find(key))
-      for (auto& e : n->AsArray()) out.emplace_back(Vec(e, glm::vec4(0.0f)));
-    return out;
-  };
-  auto ints = [](const DataNode& n) {
-    std::vector<int> out;
-    for (auto& e : n.AsArray()) out.push_back(static_cast<int>(e.AsInt()));
-    return out;
-  };
-  mesh->SetVertices(list3("vertices"));
-  mesh->SetNormals(list3("normals"));
-  mesh->SetUV(list2("uv"));
-  mesh->SetUV2(list2("uv2"));
-  std::vector<Color> colors;
-  if (auto* n = node->Find("colors"))
-    for (auto& e : n->AsArray()) colors.push_back(Color::FromVec4(Vec(e, glm::vec4(1.0f))));
-  mesh->SetColors(std::move(colors));
-  if (auto* s = node->Find("subMeshes")) {
-    int i = 0;
-    for (auto& sub : s->AsArray()) mesh->SetTriangles(ints(sub), i++);
-  } else if (auto* t = node->Find("triangles")) {
-    mesh->SetTriangles(ints(*t));
+  std::vector<uint8_t> bytes;
+  if (!Resources::ReadFile(file, bytes)) return nullptr;
+  std::string error;
+  auto mesh = ReadMeshJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &error);
+  if (!mesh) {
+    Log::Error(file.string() + ": " + error);
+    return nullptr;
   }
+  mesh->SetName(path);
   if (!mesh->IsValid()) Log::Error(file.string() + ": triangle indices outside the vertex list are not drawn");
   return mesh;
 }

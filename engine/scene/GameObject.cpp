@@ -11,8 +11,24 @@ namespace {
 uint64_t g_nextInstanceId = 1;
 }
 
-Object::Object() : anchor_(std::make_shared<detail::Anchor>()), id_(g_nextInstanceId++) { anchor_->object = this; }
-Object::~Object() { anchor_->object = nullptr; }
+Object::Object() : id_(g_nextInstanceId++) {}
+Object::~Object() {
+  if (anchor_) anchor_->object = nullptr;
+}
+
+const std::shared_ptr<detail::Anchor>& Object::anchor() const {
+  if (!anchor_) {
+    anchor_ = std::make_shared<detail::Anchor>();
+    // A handle made to a destroyed object reads as null at once.
+    if (alive_) anchor_->object = const_cast<Object*>(this);
+  }
+  return anchor_;
+}
+
+void Object::MarkDestroyed() {
+  alive_ = false;
+  if (anchor_) anchor_->object = nullptr;
+}
 
 GameObject::GameObject(World& world, Scene* scene, std::string name)
     : world_(&world), scene_(scene), name_(std::move(name)) {}

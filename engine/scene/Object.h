@@ -24,25 +24,22 @@ class Object {
 
   uint64_t GetInstanceID() const { return id_; }
   // False once Destroy has taken effect (the memory may still be held for a while).
-  // (A flag of its own: the frame's passes ask this of every object and component, and the
-  // anchor lives elsewhere in memory.)
-  bool alive() const { return !destroyed_; }
-  const std::shared_ptr<detail::Anchor>& anchor() const { return anchor_; }
+  bool alive() const { return alive_; }
+  // Made with the first handle: most objects of a level (bones, meshes) never get one, and a
+  // level makes tens of thousands of objects.
+  const std::shared_ptr<detail::Anchor>& anchor() const;
   // How many handles (Ref) to this object exist: above 0, something keeps it. The engine
   // holds none across frames, so this counts what game code keeps.
-  long handleCount() const { return anchor_.use_count() - 1; }
+  long handleCount() const { return anchor_ ? anchor_.use_count() - 1 : 0; }
 
  protected:
   friend class World;
-  void MarkDestroyed() {
-    anchor_->object = nullptr;
-    destroyed_ = true;
-  }
+  void MarkDestroyed();
 
  private:
-  std::shared_ptr<detail::Anchor> anchor_;
+  mutable std::shared_ptr<detail::Anchor> anchor_;
   uint64_t id_;
-  bool destroyed_ = false;
+  bool alive_ = true;
 };
 
 // Weak handle: reads as null once its object or component has been destroyed.

@@ -15,6 +15,10 @@ TypeInfoBase& Registry::Add(const std::string& name, std::type_index type, bool&
   if (auto it = byName_.find(name); it != byName_.end()) {
     Log::Error("Registry: the type name '" + name + "' is registered twice for different types");
   }
+  {
+    std::lock_guard<std::mutex> lock(fieldListsMutex_);
+    fieldLists_.clear();
+  }
   auto info = std::make_unique<TypeInfoBase>();
   info->name = name;
   info->type = type;
@@ -47,14 +51,16 @@ const MessageFn* Registry::FindMessage(const Component& c, std::string_view name
   return nullptr;
 }
 
-std::vector<const FieldEntry<Component>*> Registry::FieldsOf(const TypeInfoBase& info) const {
+const std::vector<const FieldEntry<Component>*>& Registry::FieldsOf(const TypeInfoBase& info) const {
+  std::lock_guard<std::mutex> lock(fieldListsMutex_);
+  if (auto it = fieldLists_.find(&info); it != fieldLists_.end()) return it->second;
   std::vector<const TypeInfoBase*> chain;
   for (const TypeInfoBase* i = &info; i; i = i->baseType == typeid(void) ? nullptr : Find(i->baseType))
     chain.push_back(i);
   std::vector<const FieldEntry<Component>*> out;
   for (auto it = chain.rbegin(); it != chain.rend(); ++it)
     for (auto& f : (*it)->ownFields) out.push_back(&f);
-  return out;
+  return fieldLists_.emplace(&info, std::move(out)).first->second;
 }
 
 std::vector<const TypeInfoBase*> Registry::All() const {
@@ -73,7 +79,7 @@ void Registry::ReadFields(Component& c, const DataNode& fields, ReadContext& ctx
     if (!fields.IsNull()) ctx.Error("\"fields\" of '" + info->name + "' is not an object (skipped)");
     return;
   }
-  auto list = FieldsOf(*info);
+  const auto& list = FieldsOf(*info);
   for (auto& [key, value] : fields.AsObject()) {
     const FieldEntry<Component>* entry = nullptr;
     for (auto* f : list)

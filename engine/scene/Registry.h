@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -117,8 +118,9 @@ class Registry {
   const TypeInfoBase* InfoOf(const Component& c) const;
   // The message handler for a component, searched through its registered bases.
   const MessageFn* FindMessage(const Component& c, std::string_view name) const;
-  // Every field of a type, base fields first.
-  std::vector<const FieldEntry<Component>*> FieldsOf(const TypeInfoBase& info) const;
+  // Every field of a type, base fields first. Worked out once per type: every component read
+  // from a scene or template asks for it.
+  const std::vector<const FieldEntry<Component>*>& FieldsOf(const TypeInfoBase& info) const;
   std::vector<const TypeInfoBase*> All() const;
 
   // Sets fields from an object node (unknown fields are reported through ctx).
@@ -135,6 +137,9 @@ class Registry {
   std::map<std::string, std::unique_ptr<TypeInfoBase>, std::less<>> byName_;
   std::unordered_map<std::type_index, TypeInfoBase*> byType_;
   std::unordered_map<std::type_index, std::vector<std::pair<std::string, int64_t>>> enums_;
+  // FieldsOf's lists; a newly registered type may be a base of a listed one, so Add empties it.
+  mutable std::mutex fieldListsMutex_;
+  mutable std::unordered_map<const TypeInfoBase*, std::vector<const FieldEntry<Component>*>> fieldLists_;
 };
 
 template <class T>

@@ -195,7 +195,8 @@ void SceneBuilder::ApplyComponents(GameObject& go, const DataNode& node, const s
       c = go.AttachComponent(info->create(), false);
     }
     if (const DataNode* en = entry.Find("enabled")) c->enabled_ = en->AsBool(true);
-    ctx_.where = path + " [" + type + "]";
+    // Assigned in place: the context's text keeps its room from one component to the next.
+    ctx_.where.assign(path).append(" [").append(type).append("]");
     if (const DataNode* fields = entry.Find("fields")) reg.ReadFields(*c, *fields, ctx_);
   }
 }

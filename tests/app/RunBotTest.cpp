@@ -18,6 +18,8 @@
 
 #include "app/GameApp.h"
 #include "app/RegisterAll.h"
+#include "audio/AudioEventHolder.h"
+#include "audio/VAudioController_KRV.h"
 #include "data/DataCenter.h"
 #include "data/DataSave.h"
 #include "data/GameMain.h"
@@ -26,12 +28,15 @@
 #include "levels/dash/ui/UILevel.h"
 #include "soldier/controller/PlayerContral.h"
 #include "soldier/controller/PlayerProperty.h"
+#include "tests/app/InputScript.h"
 #include "tests/screens/ScreenFixture.h"
 #include "ui_toolkit/text/VUILabel.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using app_test::At;
+using app_test::FileText;
 using State = ContralBase::STATE_CONTRAL;
 
 constexpr double kFrame = 1.0 / 30.0;
@@ -40,11 +45,6 @@ engine::testing::TestWorldOptions BotWorld() {
   engine::testing::TestWorldOptions o = screens_test::DesktopWindow();
   o.fixedDeltaTime = kFrame;
   return o;
-}
-
-std::string FileText(const fs::path& file) {
-  std::ifstream in(file);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 // What one end board showed.
@@ -68,19 +68,9 @@ class RunBot : public screens_test::ScreenTest {
   // ---- the bot's hands: every touch and key goes through an input script ----
   // Plays `lines` ("<offset> <event>") from the next frame on and runs `frames` frames.
   void Play(const std::vector<std::string>& lines, int frames) {
-    const int next = w->time().frameCount + 1;
-    const fs::path script = scratch_ / ("step" + std::to_string(scripts_++) + ".txt");
-    {
-      std::ofstream out(script);
-      for (const std::string& line : lines) {
-        const size_t space = line.find(' ');
-        out << next + std::stoi(line.substr(0, space)) << line.substr(space) << "\n";
-      }
-    }
-    ASSERT_TRUE(w.input().LoadScript(script)) << FileText(script);
-    w.Step(frames);
+    if (app_test::LoadScriptFromNextFrame(w, scratch_ / ("step" + std::to_string(scripts_++) + ".txt"), lines))
+      w.Step(frames);
   }
-  static std::string At(glm::vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
   // A mouse click on the named control, as the desktop window's mouse makes it.
   void Tap(const std::string& path) {
     ASSERT_NE(UI(path), nullptr) << path;
@@ -185,9 +175,21 @@ TEST_F(RunBot, PlaysFromTheSplashThroughTwoRunsAndKeepsTheRecord) {
   EXPECT_FALSE(Level()->InputClose);
   w.StepSeconds(1.0f);  // a player looks at the menu first
 
+  // What the run's sound relay passes on to the scene's player of sound events.
+  std::vector<std::string> sounds;
+  auto* player = engine::GameObject::Find("BulletSystem")->GetComponent<VAudioController_KRV>();
+  ASSERT_NE(player, nullptr) << "the run's sounds reach nothing";
+  player->SetAudioEventPlayDelegate([&sounds](std::string& name) { sounds.push_back(name); });
+
   Tap("VUIControl/Menu/Play");
   ASSERT_TRUE(InState(UILevel::UILevelStateType::GAME));
   LandJumpAndHoldFire();
+  // The gun's shots and "Play" are heard: their events were made and played.
+  for (const char* sound : {"Weap_smg_UMP_fire", "UI_Start"}) {
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), sound), sounds.end()) << sound << " was not played";
+    ASSERT_TRUE(player->Owner);
+    EXPECT_NE(AudioEventHolder::Find(*player->Owner, sound), nullptr) << sound << " has no event";
+  }
   const Board first = DieAndReadTheBoard();
   EXPECT_GT(first.distance, 0);
   {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/RegisterAll.h"
+#include "audio/VAudioController_KRV.h"
 #include "data/DataCenter.h"
 #include "data/GameMain.h"
 #include "enemies/aircraft/NewHelicopterContral.h"
@@ -59,7 +60,11 @@ class RunWorldTest : public ::testing::Test {
     if (enemyCopies >= 0) Pools()->cloneNumber[static_cast<size_t>(DashResourse::CloneNumber::Enemy)] = enemyCopies;
     // Nothing here looks at the picture: the camera draws nothing, and measures all the same.
     engine::Camera::main()->cullingMask = 0;
-    relay = engine::GameObject::Find("BulletSystem")->AddComponent<RelayRecorder>();
+    // The recorder stands in for the scene's player of sound events, whose random variants
+    // would draw from the random numbers the stream's tests seed.
+    engine::GameObject* sounds = engine::GameObject::Find("BulletSystem");
+    if (auto* player = sounds->GetComponent<VAudioController_KRV>()) player->useAuidoEvent = false;
+    relay = sounds->AddComponent<RelayRecorder>();
     w.Step();
     ASSERT_NE(Player(), nullptr);
     ASSERT_NE(Run(), nullptr);
