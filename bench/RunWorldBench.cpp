@@ -7,6 +7,7 @@
 #include "app/RegisterAll.h"
 #include "data/DataCenter.h"
 #include "data/GameMain.h"
+#include "data/LevelInfo.h"
 #include "enemies/ai/AIEnemy.h"
 #include "enemies/aircraft/NewHelicopterContral.h"
 #include "engine/Engine.h"
@@ -207,5 +208,65 @@ void BM_RunWorldBusyFrame(benchmark::State& state) {
   state.counters["objects"] = static_cast<double>(w->objects().size());
 }
 BENCHMARK(BM_RunWorldBusyFrame)->Unit(benchmark::kMicrosecond);
+
+// A fight frame of the first mission level (Level01) as the world map starts it: the
+// level's own encounters and HUD, the player beyond harm standing and shooting to the right,
+// 30 soldiers awake around him on the street and 100 shots in flight.
+void BM_Level01BusyFrame(benchmark::State& state) {
+  RegisterAllTypes();
+  DataCenter::Reset();
+  engine::LogCapture quiet;
+  engine::testing::TestWorldOptions options;
+  options.fixedDeltaTime = 1.0 / 60.0;
+  engine::testing::TestWorld w(options);
+  auto info = std::make_shared<LevelInfo>();
+  info->mode = LevelMode::Survive;
+  info->scene = LevelScene::Level01;
+  DataCenter::State().SetLevelInfo(info);
+  if (!w.LoadScene("Level01")) {
+    state.SkipWithError("Level01 did not load");
+    return;
+  }
+  engine::Camera::main()->cullingMask = 0;
+  w.Step(30);
+  engine::GameObject* player = GameMain::CurrentPlayer.get();
+  if (!player) {
+    state.SkipWithError("Level01 has no player");
+    return;
+  }
+  auto* property = player->GetComponent<PlayerProperty>();
+  property->MaxHP = property->CurrentHP = 1000000000;
+  auto* contral = player->GetComponent<PlayerContral>();
+  Fight fight(30, 100);
+  fight.Gather(player->transform().position(), player->transform().position().y);
+  auto frame = [&] {
+    contral->SetStateContral(ContralBase::STATE_CONTRAL::IDLE);
+    contral->SetFireOrient(ContralBase::ORIENT::FIRE_RIGHT);
+    w.Step();
+    quiet.Clear();
+  };
+  for (int i = 0; i < 120; ++i) {
+    fight.TopUp(player->transform().position());
+    frame();
+  }
+  if (Fight::Awake() < 30 || Fight::Flying() < 90) {
+    state.SkipWithError(("the fight did not settle: " + std::to_string(Fight::Awake()) + " awake, " +
+                         std::to_string(Fight::Flying()) + " shots")
+                            .c_str());
+    return;
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    fight.TopUp(player->transform().position());
+    state.ResumeTiming();
+    frame();
+  }
+  state.counters["awake"] = Fight::Awake();
+  state.counters["shots"] = Fight::Flying();
+  state.counters["objects"] = static_cast<double>(w->objects().size());
+  GameMain::CurrentPlayer = nullptr;
+  GameMain::cameraContral = nullptr;
+}
+BENCHMARK(BM_Level01BusyFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

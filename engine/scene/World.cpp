@@ -223,7 +223,17 @@ void World::Compact() {
   auto deadComponent = [](const std::unique_ptr<Component>& c) { return !c->alive(); };
   // A destroyed object takes its components with it; components destroyed alone are looked
   // for only on the objects that lost some (most frames destroy a few of several thousand).
-  if (needsCompact_) std::erase_if(objects_, [](const std::unique_ptr<GameObject>& go) { return !go->alive(); });
+  if (compactAllComponents_) {
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& go) { return !go->alive(); });
+  } else if (needsCompact_) {
+    // Looked up by address among the few destroyed this frame: asking each of thousands of
+    // objects whether it lives would read each one's memory.
+    std::sort(destroyedObjects_.begin(), destroyedObjects_.end());
+    std::erase_if(objects_, [this](const std::unique_ptr<GameObject>& go) {
+      return std::binary_search(destroyedObjects_.begin(), destroyedObjects_.end(), go.get());
+    });
+  }
+  destroyedObjects_.clear();
   if (compactAllComponents_) {
     for (auto& go : objects_) std::erase_if(go->components_, deadComponent);
   } else {
@@ -332,6 +342,7 @@ void World::DestroyObjectNow(GameObject& go) {
   go.transform_->children_.clear();
   go.MarkDestroyed();
   needsCompact_ = true;
+  destroyedObjects_.push_back(&go);
 }
 
 void World::DestroyComponentNow(Component& c) {

@@ -189,6 +189,7 @@ class World {
   std::vector<TimedDestroy> timedDestroy_;
   std::vector<std::unique_ptr<Component>> deadComponents_;
   bool needsCompact_ = false;                         // an object was destroyed
+  std::vector<const GameObject*> destroyedObjects_;   // those destroyed since the last compaction
   bool compactAllComponents_ = false;                 // every object's components are to be looked through
   std::vector<Ref<GameObject>> componentsToCompact_;  // objects that lost a component
 
