@@ -152,6 +152,37 @@ class Fight {
                             2, 10.0f);
     }
   }
+  // The player stands and shoots to the right; two seconds let the fight settle, then each
+  // measured frame follows a top-up with the timer paused.
+  void Measure(benchmark::State& state, engine::testing::TestWorld& w, engine::GameObject& player) {
+    auto* contral = player.GetComponent<PlayerContral>();
+    engine::LogCapture quiet;
+    auto frame = [&] {
+      contral->SetStateContral(ContralBase::STATE_CONTRAL::IDLE);
+      contral->SetFireOrient(ContralBase::ORIENT::FIRE_RIGHT);
+      w.Step();
+      quiet.Clear();
+    };
+    for (int i = 0; i < 120; ++i) {
+      TopUp(player.transform().position());
+      frame();
+    }
+    if (Awake() < enemies_ || Flying() < bullets_ * 9 / 10) {
+      state.SkipWithError(
+          ("the fight did not settle: " + std::to_string(Awake()) + " awake, " + std::to_string(Flying()) + " shots")
+              .c_str());
+      return;
+    }
+    for (auto _ : state) {
+      state.PauseTiming();
+      TopUp(player.transform().position());
+      state.ResumeTiming();
+      frame();
+    }
+    state.counters["awake"] = Awake();
+    state.counters["shots"] = Flying();
+    state.counters["objects"] = static_cast<double>(w->objects().size());
+  }
   static int Awake() { return static_cast<int>(engine::FindObjectsOfType<AIEnemy>().size()); }
   static int Flying() { return static_cast<int>(engine::FindObjectsOfType<BulletCollider>().size()); }
 
@@ -181,31 +212,7 @@ void BM_RunWorldBusyFrame(benchmark::State& state) {
   run.body->SetUseGravity(true);
   Fight fight(30, 100);
   fight.Gather(at, at.y);
-  auto frame = [&] {
-    run.contral->SetStateContral(ContralBase::STATE_CONTRAL::IDLE);
-    run.contral->SetFireOrient(ContralBase::ORIENT::FIRE_RIGHT);
-    w.Step();
-    quiet.Clear();
-  };
-  for (int i = 0; i < 120; ++i) {
-    fight.TopUp(run.player->transform().position());
-    frame();
-  }
-  if (Fight::Awake() < 30 || Fight::Flying() < 90) {
-    state.SkipWithError(("the fight did not settle: " + std::to_string(Fight::Awake()) + " awake, " +
-                         std::to_string(Fight::Flying()) + " shots")
-                            .c_str());
-    return;
-  }
-  for (auto _ : state) {
-    state.PauseTiming();
-    fight.TopUp(run.player->transform().position());
-    state.ResumeTiming();
-    frame();
-  }
-  state.counters["awake"] = Fight::Awake();
-  state.counters["shots"] = Fight::Flying();
-  state.counters["objects"] = static_cast<double>(w->objects().size());
+  fight.Measure(state, w, *run.player);
 }
 BENCHMARK(BM_RunWorldBusyFrame)->Unit(benchmark::kMicrosecond);
 
@@ -236,34 +243,9 @@ void BM_Level01BusyFrame(benchmark::State& state) {
   }
   auto* property = player->GetComponent<PlayerProperty>();
   property->MaxHP = property->CurrentHP = 1000000000;
-  auto* contral = player->GetComponent<PlayerContral>();
   Fight fight(30, 100);
   fight.Gather(player->transform().position(), player->transform().position().y);
-  auto frame = [&] {
-    contral->SetStateContral(ContralBase::STATE_CONTRAL::IDLE);
-    contral->SetFireOrient(ContralBase::ORIENT::FIRE_RIGHT);
-    w.Step();
-    quiet.Clear();
-  };
-  for (int i = 0; i < 120; ++i) {
-    fight.TopUp(player->transform().position());
-    frame();
-  }
-  if (Fight::Awake() < 30 || Fight::Flying() < 90) {
-    state.SkipWithError(("the fight did not settle: " + std::to_string(Fight::Awake()) + " awake, " +
-                         std::to_string(Fight::Flying()) + " shots")
-                            .c_str());
-    return;
-  }
-  for (auto _ : state) {
-    state.PauseTiming();
-    fight.TopUp(player->transform().position());
-    state.ResumeTiming();
-    frame();
-  }
-  state.counters["awake"] = Fight::Awake();
-  state.counters["shots"] = Fight::Flying();
-  state.counters["objects"] = static_cast<double>(w->objects().size());
+  fight.Measure(state, w, *player);
   GameMain::CurrentPlayer = nullptr;
   GameMain::cameraContral = nullptr;
 }
