@@ -539,6 +539,8 @@ std::vector<Color32> GlDevice::Read(RenderTexture* target, int x, int y, int w, 
   return out;
 }
 
+void GlDevice::EndFrame() { glFlush(); }
+
 void GlDevice::PresentTo(int windowWidth, int windowHeight) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, impl_->screen.fbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

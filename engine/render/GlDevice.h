@@ -62,6 +62,10 @@ class GlDevice {
   std::vector<Color32> Read(RenderTexture* target, int x, int y, int width, int height);
   // Copies the screen target into the window's framebuffer (scaled to its size).
   void PresentTo(int windowWidth, int windowHeight);
+  // Hands the frame's commands to the driver. A window's buffer swap does it; without one,
+  // the software rasteriser would go on collecting frame after frame, holding every texture
+  // and buffer each of them replaced.
+  void EndFrame();
 
   // Compiles on first use; false (and the shader marked unsupported) on a compile error.
   bool Prepare(Shader& shader);

@@ -81,6 +81,8 @@ void RenderSystem::OnRender() {
   if (window_ && window_->kind() == Window::Kind::Visible) {
     device_->PresentTo(window_->width(), window_->height());
     window_->Swap();
+  } else if (device_) {
+    device_->EndFrame();
   }
   SetActiveTarget(nullptr);
 }
