@@ -1,3 +1,9 @@
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
 #include "audio/AudioSystem_KRV.h"
 #include "audio/ListenerLocal.h"
 #include "audio/PlayBGM.h"
@@ -163,6 +169,47 @@ TEST_F(RelayTest, ASoundZoneSwapsTheSoundsOnceAndRemovesItselfWithoutCuttingTheN
   engine::Transform* blip = camera->transform().Find("Audio/Blip");
   ASSERT_NE(blip, nullptr);
   EXPECT_EQ(blip->gameObject().GetComponent<engine::AudioSource>()->oneShotCount(), 1) << "two walkers, one swap";
+}
+
+}  // namespace
+
+namespace {
+
+// Every object of a scene or template file (the objects of "objects" / "children" arrays, the
+// template root itself) that carries a component of type `relay`, and whether the same object
+// carries `player` too.
+void FindRelays(const nlohmann::json& j, const std::string& where, std::vector<std::pair<std::string, bool>>& out) {
+  if (j.is_object()) {
+    if (j.contains("components") && j["components"].is_array()) {
+      bool relay = false, player = false;
+      for (const nlohmann::json& c : j["components"]) {
+        const std::string type = c.is_object() ? c.value("type", "") : "";
+        relay = relay || type == "AudioSystem_KRV";
+        player = player || type == "VAudioController_KRV";
+      }
+      if (relay) out.emplace_back(where + ": " + j.value("name", std::string("?")), player);
+    }
+    for (const auto& [key, value] : j.items()) FindRelays(value, where, out);
+  } else if (j.is_array()) {
+    for (const nlohmann::json& value : j) FindRelays(value, where, out);
+  }
+}
+
+// The relay hands its sounds to its own object ("PlayAudio"); without the player of sound events
+// beside it every gun, pick-up and blast of the level is silent while the music plays on.
+TEST(AudioRelayContent, EveryRelayInTheScenesAndTemplatesHasItsPlayerOnTheSameObject) {
+  const std::filesystem::path content = engine::testing::TestWorld::ContentDir();
+  std::vector<std::pair<std::string, bool>> relays;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(content)) {
+    const std::string name = e.path().filename().string();
+    if (!name.ends_with(".scene.json") && !name.ends_with(".prefab.json")) continue;
+    std::ifstream in(e.path());
+    const auto j = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(j.is_discarded()) << e.path();
+    FindRelays(j, std::filesystem::relative(e.path(), content).generic_string(), relays);
+  }
+  ASSERT_FALSE(relays.empty()) << "the run and the levels relay their sounds";
+  for (const auto& [where, hasPlayer] : relays) EXPECT_TRUE(hasPlayer) << where << " relays sounds to nothing";
 }
 
 }  // namespace
