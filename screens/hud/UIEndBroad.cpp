@@ -50,6 +50,7 @@ void UIEndBroad::UpdateLabel() {
   if (!controller && DataCenter::State().GetLevelInfo()->mode != LevelMode::Dash) {
     if (HighestDistanceSeal) HighestDistanceSeal->SetActive(false);
     Show(HighestScoreLabel.get(), save.GetHighestScore());
+    save.Save();  // the level's pass, already set, is on disk before the results
     return;
   }
   if (run.Money > 0) save.SetMoney(save.GetMoney() + run.Money);

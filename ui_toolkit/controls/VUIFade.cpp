@@ -77,10 +77,7 @@ void VUIFade::StepFadeOut(float dt) {
 }
 
 bool VUIFade::HandleInput(VUIInput input) {
-  // The mask up without a fade (a boss walking in, a purchase being answered) holds the
-  // controls too: it is the screen's input mask.
-  const bool masking = mask && mask->gameObject().activeSelf();
-  if (state == State::Idle && !masking) return false;
+  if (state == State::Idle) return false;
   return PtInControl(input.position);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // The screen's fade to and from black. It tints a full-screen mask sprite, swallows touches
-// on its rectangle while a fade runs or its mask is up, and loads the next scene at the end of
-// a fade-out.
+// on its rectangle while a fade runs, and loads the next scene at the end of a fade-out.
 #include <string>
 
 #include "engine/core/Math.h"
