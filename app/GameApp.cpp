@@ -179,7 +179,12 @@ int RunGame(const AppOptions& options) {
     if (renderer) renderer->PumpEvents();
     if (!options.screenshot.empty() && options.frames >= 0 && frame == options.frames - 1)
       engine::ScreenCapture::CaptureScreenshot(options.screenshot);
+    const uint64_t loads = world.sceneLoads();
     world.Step();
+    // Each new screen is named in the log as its first frame is done: where the player went,
+    // and a mark for tools that time the game from outside.
+    if (world.sceneLoads() != loads)
+      engine::Log::Info("scene " + world.activeScene().name() + " at frame " + std::to_string(world.time().frameCount));
   }
   if (!options.screenshot.empty() && options.frames < 0) {
     // Stopped by the player: draw one more frame to capture it.

@@ -1,7 +1,7 @@
 // The whole game process from its start, drawing every frame offscreen: until the title
-// screen "Entry" has drawn its first frame (the process runs one frame and ends), and until
-// a tap on its "Begin" button is first answered (the screen's fade-in swallows touches
-// before that).
+// screen "Entry" has drawn its first frame (the process runs one frame and ends), until a tap
+// on its "Begin" button is first answered (the screen's fade-in swallows touches before
+// that), and until the run's scene, started directly, has drawn its first frame.
 // A returning player's start: the save folder is made by one run before the timed ones.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -100,18 +100,36 @@ void BM_ColdStartToEntryFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ColdStartToEntryFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// "Begin" leads to the run: while the run's scene is not in the build the screen refuses it
-// by name in the log, and that line is the mark of the answered tap.
+// "Begin" leads to the run: the game names each new scene in its log once its first frame is
+// done, and the run's line is the mark of the answered tap (after the title's fade-in, which
+// swallows touches, and its fade-out).
 void BM_ColdStartToEntryFirstAnsweredTap(benchmark::State& state) {
   Game(EntryArgs({"--frames", "1"})).Wait();
   for (auto _ : state) {
     const auto start = Clock::now();
     Game game(EntryArgs({"--frames", "600", "--input-script", (Scratch() / "taps.txt").string()}));
-    const bool answered = game.WaitFor("dash1");
+    const bool answered = game.WaitFor("scene dash1 at frame");
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     if (!answered) state.SkipWithError("no tap on Begin was answered");
   }
 }
 BENCHMARK(BM_ColdStartToEntryFirstAnsweredTap)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The run's scene started directly: from the process start to its first frame drawn (the
+// process runs one frame and ends). Input is read from that frame on; the camera's intro
+// that follows is the scene's own, timed in game time.
+void BM_ColdStartToRunFirstFrame(benchmark::State& state) {
+  const std::vector<std::string> args = {
+      "--offscreen", "--scene", "dash1", "--frames", "1", "--data-dir", (Scratch() / "data").string()};
+  Game(args).Wait();
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    Game game(args);
+    const int status = game.Wait();
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the game failed");
+  }
+}
+BENCHMARK(BM_ColdStartToRunFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

@@ -1,10 +1,18 @@
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <cmath>
+#include <string>
+
 #include "app/RegisterAll.h"
 #include "data/DataCenter.h"
 #include "data/GameMain.h"
+#include "data/LevelInfo.h"
+#include "enemies/ai/AIEnemy.h"
 #include "enemies/aircraft/NewHelicopterContral.h"
 #include "engine/Engine.h"
+#include "engine/core/Layers.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/TestWorld.h"
@@ -12,40 +20,40 @@
 #include "levels/dash/DashResourse.h"
 #include "soldier/controller/PlayerContral.h"
 #include "soldier/controller/PlayerProperty.h"
+#include "soldier/projectiles/BulletCollider.h"
+#include "soldier/weapons/BulletSystem.h"
 
 namespace {
 
-// One frame of the endless run's real world (dash1) in play, without drawing: the run has
-// laid its first 20 buildings with their enemies and pick-ups, every pool is made, and the
-// player runs on to the right above the roofs (out of the gaps, shot at by whoever wakes),
-// so that the stream goes on laying buildings as it does in a run.
-void BM_RunWorldFrame(benchmark::State& state) {
-  RegisterAllTypes();
-  DataCenter::Reset();
-  engine::LogCapture quiet;
-  engine::testing::TestWorldOptions options;
-  options.fixedDeltaTime = 1.0 / 60.0;
-  engine::testing::TestWorld w(options);
-  if (!w.LoadScene("dash1")) {
-    state.SkipWithError("dash1 did not load");
-    return;
+// The run's real world (dash1) in play, without drawing: the run started, the player
+// dropped from the helicopter and, beyond harm, running on to the right above the roofs
+// (out of the gaps, shot at by whoever wakes), so that the stream lays buildings as in a run.
+struct RunWorld {
+  RunWorld(engine::testing::TestWorld& world, benchmark::State& s) : w(world), state(s) {
+    if (!w.LoadScene("dash1")) {
+      state.SkipWithError("dash1 did not load");
+      return;
+    }
+    engine::Camera::main()->cullingMask = 0;
+    w.Step();
+    player = GameMain::CurrentPlayer.get();
+    run = DashLevelSystem::Instance();
+    if (!player || !run) {
+      state.SkipWithError("dash1 has no player or run controller");
+      return;
+    }
+    contral = player->GetComponent<PlayerContral>();
+    body = player->GetComponent<engine::Rigidbody>();
+    auto* property = player->GetComponent<PlayerProperty>();
+    property->MaxHP = property->CurrentHP = 1000000000;
+    run->StartLevel();
+    engine::FindObjectOfType<NewHelicopterContral>()->ThrowPlayer();
   }
-  engine::Camera::main()->cullingMask = 0;
-  w.Step();
-  engine::GameObject* player = GameMain::CurrentPlayer.get();
-  DashLevelSystem* run = DashLevelSystem::Instance();
-  if (!player || !run) {
-    state.SkipWithError("dash1 has no player or run controller");
-    return;
+  ~RunWorld() {
+    GameMain::CurrentPlayer = nullptr;
+    GameMain::cameraContral = nullptr;
   }
-  auto* contral = player->GetComponent<PlayerContral>();
-  auto* body = player->GetComponent<engine::Rigidbody>();
-  auto* property = player->GetComponent<PlayerProperty>();
-  property->MaxHP = property->CurrentHP = 1000000000;
-  run->StartLevel();
-  engine::FindObjectOfType<NewHelicopterContral>()->ThrowPlayer();
-
-  auto frame = [&] {
+  void RunOn() {
     body->SetUseGravity(false);
     glm::vec3 at = player->transform().position();
     at.y = 16.0f;
@@ -53,27 +61,194 @@ void BM_RunWorldFrame(benchmark::State& state) {
     contral->SetStateContral(ContralBase::STATE_CONTRAL::RUN);
     contral->SetPlayerOrient(ContralBase::ORIENT::RIGHT);
     w.Step();
-    quiet.Clear();
-  };
-  int laid = 0;
-  const DashBuilding* last = nullptr;
-  for (int i = 0; i < 20000 && laid < 20; ++i) {
-    frame();
-    if (run->buildingMaker->currentDashBuilding.get() != last) {
-      last = run->buildingMaker->currentDashBuilding.get();
-      ++laid;
+  }
+  // Runs on until the stream has laid `count` buildings; false (the benchmark skipped) if
+  // it never does.
+  bool LayBuildings(int count) {
+    if (!player) return false;
+    int laid = 0;
+    const DashBuilding* last = nullptr;
+    engine::LogCapture quiet;
+    for (int i = 0; i < 20000 && laid < count; ++i) {
+      RunOn();
+      quiet.Clear();
+      if (run->buildingMaker->currentDashBuilding.get() != last) {
+        last = run->buildingMaker->currentDashBuilding.get();
+        ++laid;
+      }
     }
+    if (laid < count) state.SkipWithError("the run did not lay its buildings");
+    return laid >= count;
   }
-  if (laid < 20) {
-    state.SkipWithError("the run did not lay 20 buildings");
-    return;
+
+  engine::testing::TestWorld& w;
+  benchmark::State& state;
+  engine::GameObject* player = nullptr;
+  DashLevelSystem* run = nullptr;
+  PlayerContral* contral = nullptr;
+  engine::Rigidbody* body = nullptr;
+};
+
+// One frame of the run with its first 20 buildings laid with their enemies and pick-ups,
+// every pool made, the player running on.
+void BM_RunWorldFrame(benchmark::State& state) {
+  RegisterAllTypes();
+  DataCenter::Reset();
+  engine::LogCapture quiet;
+  engine::testing::TestWorldOptions options;
+  options.fixedDeltaTime = 1.0 / 60.0;
+  engine::testing::TestWorld w(options);
+  RunWorld run(w, state);
+  if (!run.LayBuildings(20)) return;
+  for (auto _ : state) {
+    run.RunOn();
+    quiet.Clear();
   }
-  for (auto _ : state) frame();
   state.counters["pooled"] = static_cast<double>(DashResourse::Instance()->AllObjectList.size());
   state.counters["objects"] = static_cast<double>(w->objects().size());
+}
+BENCHMARK(BM_RunWorldFrame)->Unit(benchmark::kMicrosecond);
+
+// ---- the busy frame: the run or a mission level in a full fight ----
+
+// Keeps a fight at the size of the busiest moments of play: `enemies` soldiers awake around
+// the player (the four infantry kinds, in lanes of depth, hit points beyond what a minute of
+// fire takes, so that none dies and none has to be replaced), and `bullets` shots in flight,
+// topped up from the player's chest in a fan of directions as they land or fly out of range.
+class Fight {
+ public:
+  Fight(int enemies, int bullets) : enemies_(enemies), bullets_(bullets) {}
+
+  // Places the soldiers on the ground at `floorY`, half ahead of the player and half behind,
+  // inside the camera's view.
+  void Gather(glm::vec3 player, float floorY) {
+    const std::array<const char*, 4> kinds{"Scout", "Sniper", "Commando", "Raider"};
+    for (int i = 0; i < enemies_; ++i) {
+      auto prefab = engine::Resources::Load<engine::Prefab>(std::string("Enemy/Infantry/") + kinds[i % kinds.size()]);
+      const float side = i % 2 == 0 ? 1.0f : -1.0f;
+      const glm::vec3 at{player.x + side * (3.0f + 1.5f * static_cast<float>((i / 2) % 5)), floorY,
+                         -3.0f + 2.0f * static_cast<float>(i / 10)};
+      const float yaw = side > 0 ? 270.0f : 90.0f;
+      engine::GameObject* enemy =
+          engine::Instantiate(prefab, at, glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)));
+      if (!enemy) continue;
+      if (auto* property = enemy->GetComponent<PropertyBase>()) property->MaxHP = property->CurrentHP = 1000000000;
+    }
+  }
+  // Tops the shots in flight up to their number; the frame's own work is not in it.
+  void TopUp(glm::vec3 player) {
+    const int flying = static_cast<int>(engine::FindObjectsOfType<BulletCollider>().size());
+    BulletSystem* factory = BulletSystem::Instance();
+    // Shots touching one another stop each other: each starts at its own point of a grid
+    // beside the player, ahead and behind.
+    for (int i = flying; i < bullets_ && factory; ++i) {
+      const unsigned k = next_++;
+      const float side = k % 2 == 0 ? 1.0f : -1.0f;
+      const float a = glm::radians(-10.0f + 10.0f * static_cast<float>((k / 2) % 6));
+      const glm::vec3 from{side * (1.2f + 0.6f * static_cast<float>((k / 12) % 4)),
+                           0.6f + 0.5f * static_cast<float>((k / 2) % 6),
+                           -1.5f + 1.0f * static_cast<float>((k / 48) % 4)};
+      factory->CreateBullet(player + from, {side * std::cos(a), std::sin(a), 0.0f}, glm::quat(1, 0, 0, 0), "Bullet", 1,
+                            2, 10.0f);
+    }
+  }
+  // The player stands and shoots to the right; two seconds let the fight settle, then each
+  // measured frame follows a top-up with the timer paused.
+  void Measure(benchmark::State& state, engine::testing::TestWorld& w, engine::GameObject& player) {
+    auto* contral = player.GetComponent<PlayerContral>();
+    engine::LogCapture quiet;
+    auto frame = [&] {
+      contral->SetStateContral(ContralBase::STATE_CONTRAL::IDLE);
+      contral->SetFireOrient(ContralBase::ORIENT::FIRE_RIGHT);
+      w.Step();
+      quiet.Clear();
+    };
+    for (int i = 0; i < 120; ++i) {
+      TopUp(player.transform().position());
+      frame();
+    }
+    if (Awake() < enemies_ || Flying() < bullets_ * 9 / 10) {
+      state.SkipWithError(
+          ("the fight did not settle: " + std::to_string(Awake()) + " awake, " + std::to_string(Flying()) + " shots")
+              .c_str());
+      return;
+    }
+    for (auto _ : state) {
+      state.PauseTiming();
+      TopUp(player.transform().position());
+      state.ResumeTiming();
+      frame();
+    }
+    state.counters["awake"] = Awake();
+    state.counters["shots"] = Flying();
+    state.counters["objects"] = static_cast<double>(w->objects().size());
+  }
+  static int Awake() { return static_cast<int>(engine::FindObjectsOfType<AIEnemy>().size()); }
+  static int Flying() { return static_cast<int>(engine::FindObjectsOfType<BulletCollider>().size()); }
+
+ private:
+  int enemies_, bullets_;
+  unsigned next_ = 0;
+};
+
+// A fight frame of the run's real world (dash1): 20 buildings laid by the run's stream with
+// their pickups and pooled enemies, the run's HUD, and the player standing on the roof
+// level shooting to the right with 30 soldiers awake around him and 100 shots in flight.
+// The roofs are uneven, so the fight stands on an invisible floor at the player's height.
+void BM_RunWorldBusyFrame(benchmark::State& state) {
+  RegisterAllTypes();
+  DataCenter::Reset();
+  engine::LogCapture quiet;
+  engine::testing::TestWorldOptions options;
+  options.fixedDeltaTime = 1.0 / 60.0;
+  engine::testing::TestWorld w(options);
+  RunWorld run(w, state);
+  if (!run.LayBuildings(20)) return;
+  glm::vec3 at = run.player->transform().position();
+  engine::GameObject* floor = w.Create("BenchFloor");
+  floor->SetLayer(engine::LayerMask::Ground);
+  floor->transform().SetPosition({at.x, at.y - 0.5f, 0.0f});
+  floor->AddComponent<engine::BoxCollider>()->SetSize({200.0f, 1.0f, 14.0f});
+  run.body->SetUseGravity(true);
+  Fight fight(30, 100);
+  fight.Gather(at, at.y);
+  fight.Measure(state, w, *run.player);
+}
+BENCHMARK(BM_RunWorldBusyFrame)->Unit(benchmark::kMicrosecond);
+
+// A fight frame of the first mission level (Level01) as the world map starts it: the
+// level's own encounters and HUD, the player beyond harm standing and shooting to the right,
+// 30 soldiers awake around him on the street and 100 shots in flight.
+void BM_Level01BusyFrame(benchmark::State& state) {
+  RegisterAllTypes();
+  DataCenter::Reset();
+  engine::LogCapture quiet;
+  engine::testing::TestWorldOptions options;
+  options.fixedDeltaTime = 1.0 / 60.0;
+  engine::testing::TestWorld w(options);
+  auto info = std::make_shared<LevelInfo>();
+  info->mode = LevelMode::Survive;
+  info->scene = LevelScene::Level01;
+  DataCenter::State().SetLevelInfo(info);
+  if (!w.LoadScene("Level01")) {
+    state.SkipWithError("Level01 did not load");
+    return;
+  }
+  engine::Camera::main()->cullingMask = 0;
+  w.Step(30);
+  engine::GameObject* player = GameMain::CurrentPlayer.get();
+  if (!player) {
+    state.SkipWithError("Level01 has no player");
+    return;
+  }
+  auto* property = player->GetComponent<PlayerProperty>();
+  property->MaxHP = property->CurrentHP = 1000000000;
+  Fight fight(30, 100);
+  fight.Gather(player->transform().position(), player->transform().position().y);
+  fight.Measure(state, w, *player);
   GameMain::CurrentPlayer = nullptr;
   GameMain::cameraContral = nullptr;
 }
-BENCHMARK(BM_RunWorldFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Level01BusyFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/RenderSystem.h"
@@ -100,9 +101,29 @@ glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& s) const {
 
 Ray Camera::ScreenPointToRay(const glm::vec3& s) const { return ViewportPointToRay(ScreenToViewportPoint(s)); }
 
+namespace {
+// The cameras of active objects, enabled or not, in object order, as FindObjectsOfType
+// gives them (objects are listed in the order they were made; ids count up the same way).
+std::vector<Camera*> ActiveCameras(World& world) {
+  auto& all = world.cameraComponents();
+  std::erase_if(all, [](const Ref<Component>& c) { return !c; });
+  std::vector<Camera*> out;
+  for (const auto& c : all)
+    if (c->gameObject().activeInHierarchy()) out.push_back(static_cast<Camera*>(c.get()));
+  auto place = [](const Camera* c) {
+    const auto& list = c->gameObject().components();
+    const auto at = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
+    return std::pair(c->gameObject().GetInstanceID(), at - list.begin());
+  };
+  std::sort(out.begin(), out.end(), [&](const Camera* a, const Camera* b) { return place(a) < place(b); });
+  return out;
+}
+}  // namespace
+
 Camera* Camera::main() {
-  if (!World::TryCurrent()) return nullptr;
-  for (Camera* c : FindObjectsOfType<Camera>())
+  World* world = World::TryCurrent();
+  if (!world) return nullptr;
+  for (Camera* c : ActiveCameras(*world))
     if (c->enabled() && c->CompareTag("MainCamera")) return c;
   return nullptr;
 }
@@ -114,8 +135,9 @@ Camera* Camera::current() {
 
 std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> out;
-  if (!World::TryCurrent()) return out;
-  for (Camera* c : FindObjectsOfType<Camera>())
+  World* world = World::TryCurrent();
+  if (!world) return out;
+  for (Camera* c : ActiveCameras(*world))
     if (c->enabled()) out.push_back(c);
   return out;
 }

@@ -16,6 +16,7 @@ enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4
 
 class Camera : public Component {
  public:
+  Camera() { isCamera_ = true; }
   bool orthographic = false;
   float orthographicSize = 5.0f;  // half the visible height, world units
   float fieldOfView = 60.0f;      // vertical, degrees

@@ -64,11 +64,11 @@ void RenderSystem::OnRender() {
   frameDraws_.clear();
   std::vector<Camera*> cameras = Camera::allCameras();
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-  // Walked in place: a list of each object's renderers every frame would cost an allocation
-  // per drawn object.
-  for (auto& go : world_.objects())
-    for (auto& c : go->components())
-      if (auto* r = c->alive() ? dynamic_cast<Renderer*>(c.get()) : nullptr) r->SetVisible(false);
+  // Only the draw lists make a renderer visible: those of the last frame are all there is
+  // to reset.
+  for (auto& r : shown_)
+    if (r) r->SetVisible(false);
+  shown_.clear();
   if (device_) {
     device_->BindTarget(nullptr);
     // Screen areas no camera covers show black, not the last frame.
@@ -116,16 +116,17 @@ void RenderSystem::BuildDrawList(Camera& camera, std::vector<DrawRecord>& out) {
   glm::vec3 camFwd = camera.transform().forward();
   size_t index = 0;
   for (auto& go : world_.objects()) {
-    if (!go->alive() || !go->activeInHierarchy()) continue;
     if ((camera.cullingMask & (1 << (go->layer() & 31))) == 0) continue;
-    for (auto& component : go->components()) {
-      auto* r = component->alive() ? dynamic_cast<Renderer*>(component.get()) : nullptr;
-      if (!r || !r->enabled()) continue;
+    if (!go->alive() || !go->activeInHierarchy()) continue;
+    for (auto& c : go->components()) {
+      if (!c->isRenderer() || !c->alive() || !c->enabled()) continue;
+      auto* r = static_cast<Renderer*>(c.get());
       r->PrepareForCamera(camera);
       const Mesh* mesh = r->drawMesh();
       if (!mesh || mesh->vertices().empty()) continue;
       const auto& mats = r->sharedMaterials();
       if (mats.empty()) continue;
+      if (!r->isVisible()) shown_.emplace_back(r);
       r->SetVisible(true);
       glm::vec3 center = go->transform().TransformPoint(mesh->bounds().center);
       float depth = glm::dot(center - camPos, camFwd);
@@ -310,6 +311,11 @@ RenderTexture* RenderSystem::GetTemporary(int width, int height, int depth) {
     }
   temporaries_.push_back({std::make_unique<RenderTexture>(width, height, depth), true});
   return temporaries_.back().texture.get();
+}
+
+int RenderSystem::temporariesInUse() const {
+  return static_cast<int>(
+      std::count_if(temporaries_.begin(), temporaries_.end(), [](const Temporary& t) { return t.inUse; }));
 }
 
 void RenderSystem::ReleaseTemporary(RenderTexture* texture) {

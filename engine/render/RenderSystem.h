@@ -77,6 +77,9 @@ class RenderSystem : public EngineSystem {
   void SetPassMaterial(Material* m) { passMaterial_ = m; }
   int immediateVertexCount() const { return immediateVertices_; }
   RenderTexture* GetTemporary(int width, int height, int depth);
+  // The pool of temporary targets: how many it holds, and how many are handed out.
+  int temporaryCount() const { return static_cast<int>(temporaries_.size()); }
+  int temporariesInUse() const;
   void ReleaseTemporary(RenderTexture* texture);
 
   // Called by Component's default OnRenderImage: that type is no image effect.
@@ -97,6 +100,7 @@ class RenderSystem : public EngineSystem {
   ShaderProperties globals_;
   GuiState gui_;
   std::vector<DrawRecord> lastDraws_, frameDraws_;
+  std::vector<Ref<Renderer>> shown_;  // renderers made visible by this frame's draw lists
   std::vector<std::filesystem::path> captures_;
   Camera* current_ = nullptr;
   RenderTexture* active_ = nullptr;

@@ -14,6 +14,7 @@ class Camera;
 
 class Renderer : public Component {
  public:
+  Renderer() { isRenderer_ = true; }
   const std::shared_ptr<Material>& sharedMaterial() const;
   void SetSharedMaterial(std::shared_ptr<Material> m);
   const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }

@@ -42,6 +42,11 @@ class Component : public Object {
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
+  // A Renderer: the draw pass finds them among every object's components without a cast.
+  bool isRenderer() const { return isRenderer_; }
+  // A Camera: the world keeps a list of them, so that finding the main camera (asked many
+  // times a frame) walks a handful of cameras, not every object.
+  bool isCamera() const { return isCamera_; }
   bool isActiveAndEnabled() const;
 
   GameObject& gameObject() const { return *gameObject_; }
@@ -67,6 +72,10 @@ class Component : public Object {
 
   void SendMessage(std::string_view method, const Value& arg = {}) const;
   void BroadcastMessage(std::string_view method, const Value& arg = {}) const;
+
+ protected:
+  bool isRenderer_ = false;
+  bool isCamera_ = false;
 
  private:
   friend class World;

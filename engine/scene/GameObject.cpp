@@ -60,17 +60,24 @@ void GameObject::SetLayer(int layer) {
   world_->NotifyLayerChanged(*this);
 }
 
-bool GameObject::activeInHierarchy() const {
-  if (!alive()) return false;
-  for (const Transform* t = transform_; t; t = t->parent())
-    if (!t->gameObject().activeSelf_) return false;
-  return true;
+bool GameObject::activeInHierarchy() const { return alive() && ActiveChain(); }
+
+bool GameObject::ActiveChain() const {
+  const uint64_t version = world_->hierarchyVersion_;
+  if (activeVersion_ == version) return activeChain_;
+  const Transform* parent = transform_->parent();
+  activeChain_ = activeSelf_ && (!parent || parent->gameObject().ActiveChain());
+  activeVersion_ = version;
+  return activeChain_;
 }
+
+void GameObject::HierarchyChanged() const { ++world_->hierarchyVersion_; }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active || !alive()) return;
   bool was = activeInHierarchy();
   activeSelf_ = active;
+  HierarchyChanged();
   bool now = activeInHierarchy();
   if (was != now) world_->PropagateActive(*this, now);
 }
@@ -79,6 +86,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component, boo
   Component* c = component.get();
   c->gameObject_ = this;
   components_.push_back(std::move(component));
+  if (c->isCamera()) world_->cameras_.push_back(c);
   if (wake && activeInHierarchy()) world_->WakeComponent(*c);
   return c;
 }

@@ -71,6 +71,14 @@ class GameObject final : public Object {
   GameObject(World& world, Scene* scene, std::string name);
   Component* AttachComponent(std::unique_ptr<Component> component, bool wake);
 
+  // Whether this object and every ancestor is active, as last worked out, and the world's
+  // hierarchy version it was worked out in (any change of an active flag or a parent moves
+  // the version on): the frame's passes ask every object, most of them deep in a skeleton.
+  bool ActiveChain() const;
+  void HierarchyChanged() const;
+  mutable uint64_t activeVersion_ = 0;
+  mutable bool activeChain_ = false;
+
   World* world_;
   Scene* scene_;
   std::string name_;

@@ -70,6 +70,7 @@ GameObject* SceneBuilder::BuildNode(const DataNode& node, Transform* parent, con
     go = world_.NewObject(name.empty() ? "GameObject" : name, options_.scene);
     if (parent) {
       go->transform_->parent_ = parent;
+      go->HierarchyChanged();
       parent->children_.push_back(go->transform_);
     }
     ApplyCommon(*go, node, path);
@@ -95,6 +96,7 @@ void SceneBuilder::ApplyCommon(GameObject& go, const DataNode& node, const std::
       if (!value.AsString().empty()) go.name_ = value.AsString();
     } else if (key == "active") {
       go.activeSelf_ = value.AsBool(true);
+      go.HierarchyChanged();
     } else if (key == "tag") {
       go.tag_ = value.AsString().empty() ? "Untagged" : value.AsString();
     } else if (key == "layer") {

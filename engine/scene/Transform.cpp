@@ -129,6 +129,7 @@ void Transform::DetachFromParent() {
   auto& list = parent_->children_;
   list.erase(std::remove(list.begin(), list.end(), this), list.end());
   parent_ = nullptr;
+  gameObject().HierarchyChanged();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -146,6 +147,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent) {
     parent_ = newParent;
     newParent->children_.push_back(this);
+    go.HierarchyChanged();
   }
   if (worldPositionStays) {
     SetPosition(worldPos);

@@ -219,11 +219,29 @@ void World::EndOfFrame() {
 }
 
 void World::Compact() {
-  if (!needsCompact_) return;
-  needsCompact_ = false;
-  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& go) { return !go->alive(); });
-  for (auto& go : objects_)
-    std::erase_if(go->components_, [](const std::unique_ptr<Component>& c) { return !c->alive(); });
+  if (!needsCompact_ && componentsToCompact_.empty()) return;
+  auto deadComponent = [](const std::unique_ptr<Component>& c) { return !c->alive(); };
+  // A destroyed object takes its components with it; components destroyed alone are looked
+  // for only on the objects that lost some (most frames destroy a few of several thousand).
+  if (compactAllComponents_) {
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& go) { return !go->alive(); });
+  } else if (needsCompact_) {
+    // Looked up by address among the few destroyed this frame: asking each of thousands of
+    // objects whether it lives would read each one's memory.
+    std::sort(destroyedObjects_.begin(), destroyedObjects_.end());
+    std::erase_if(objects_, [this](const std::unique_ptr<GameObject>& go) {
+      return std::binary_search(destroyedObjects_.begin(), destroyedObjects_.end(), go.get());
+    });
+  }
+  destroyedObjects_.clear();
+  if (compactAllComponents_) {
+    for (auto& go : objects_) std::erase_if(go->components_, deadComponent);
+  } else {
+    for (auto& go : componentsToCompact_)
+      if (go) std::erase_if(go->components_, deadComponent);
+  }
+  needsCompact_ = compactAllComponents_ = false;
+  componentsToCompact_.clear();
   std::erase_if(pendingStart_, [](const Ref<Component>& r) { return !r; });
 }
 
@@ -320,9 +338,11 @@ void World::DestroyObjectNow(GameObject& go) {
   }
   go.transform_->DetachFromParent();
   for (Transform* child : go.transform_->children_) child->parent_ = nullptr;
+  go.HierarchyChanged();
   go.transform_->children_.clear();
   go.MarkDestroyed();
   needsCompact_ = true;
+  destroyedObjects_.push_back(&go);
 }
 
 void World::DestroyComponentNow(Component& c) {
@@ -335,7 +355,7 @@ void World::DestroyComponentNow(Component& c) {
   DisableComponent(c);
   if (c.awoken_) c.OnDestroy();
   c.MarkDestroyed();
-  needsCompact_ = true;
+  componentsToCompact_.emplace_back(c.gameObject_);
 }
 
 void World::Destroy(Object* object, float delaySeconds) {
@@ -472,6 +492,7 @@ bool World::LoadSceneFileNow(const std::filesystem::path& file, const std::strin
   Scene* raw = scene.get();
   scenes_.push_back(std::move(scene));
   if (!additive) activeScene_ = raw;
+  ++sceneLoads_;
 
   const DataNode* objects = node->Find("objects");
   SceneBuilder builder(*this, {file.string(), raw, nullptr, false, nullptr});
@@ -495,6 +516,7 @@ void World::ProcessSceneLoads() {
     load.operation->isDone = true;
   }
   needsCompact_ = true;
+  compactAllComponents_ = true;
 }
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {

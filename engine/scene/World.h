@@ -105,6 +105,9 @@ class World {
   void DestroyImmediate(Object* object);
   void DontDestroyOnLoad(GameObject* object);
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  // Every camera component made in this world (destroyed ones read as null until dropped):
+  // Camera::main() and allCameras() look through these instead of every object.
+  std::vector<Ref<Component>>& cameraComponents() { return cameras_; }
   GameObject* Find(std::string_view nameOrPath) const;
 
   // Builds a template's tree (Awake/OnEnable inside the call); the root is "<name>(Clone)".
@@ -122,6 +125,8 @@ class World {
   void SetBuildList(std::vector<std::string> names) { buildList_ = std::move(names); }
   std::shared_ptr<AsyncOperation> RequestSceneLoad(const std::string& name, bool additive);
   // Loads a scene file now (tests and tools); false when the file cannot be read.
+  // How many scene files have been loaded so far.
+  uint64_t sceneLoads() const { return sceneLoads_; }
   bool LoadSceneFileNow(const std::filesystem::path& file, const std::string& name, bool additive = false);
 
   void NotifyLayerChanged(GameObject& go);
@@ -167,6 +172,9 @@ class World {
   WorldOptions options_;
   World* previous_ = nullptr;
   uint64_t serial_;
+  uint64_t sceneLoads_ = 0;
+  uint64_t hierarchyVersion_ = 1;        // see GameObject::ActiveChain
+  std::vector<Ref<Component>> cameras_;  // every Camera made, destroyed ones until the next look
   TimeState time_;
   RoutineScheduler routines_;
   std::unique_ptr<Resources> resources_;
@@ -180,7 +188,10 @@ class World {
   std::vector<Ref<Object>> pendingDestroy_;
   std::vector<TimedDestroy> timedDestroy_;
   std::vector<std::unique_ptr<Component>> deadComponents_;
-  bool needsCompact_ = false;
+  bool needsCompact_ = false;                         // an object was destroyed
+  std::vector<const GameObject*> destroyedObjects_;   // those destroyed since the last compaction
+  bool compactAllComponents_ = false;                 // every object's components are to be looked through
+  std::vector<Ref<GameObject>> componentsToCompact_;  // objects that lost a component
 
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* activeScene_ = nullptr;

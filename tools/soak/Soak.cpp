@@ -18,6 +18,7 @@
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderSystem.h"
 #include "levels/dash/DashResourse.h"
 #include "soldier/streams/BulletFly.h"
 #include "soldier/weapons/BulletSystem.h"
@@ -85,6 +86,9 @@ std::string SoakUsage() {
          "  --paced          60 frames a second of measured time, as the game plays;\n"
          "                   default: flat out, each frame 1/60 s of game time\n"
          "  --offscreen      draw every frame offscreen (default: nothing is drawn)\n"
+         "  --restart-every S  load the start scene again every S seconds, as a player who\n"
+         "                   goes back to the start (random play can end in a screen it\n"
+         "                   does not leave, such as a wait for a video that never comes)\n"
          "  --check          exit with 1 when a figure grows beyond noise after the warm-up\n"
          "  --data-dir DIR   folder for the save (default: a fresh temporary folder)\n"
          "  --screenshot F   write the last frame as a PNG (implies --offscreen)\n";
@@ -118,7 +122,7 @@ std::optional<SoakOptions> ParseSoakArguments(const std::vector<std::string>& ar
       }
       (a == "--scene" ? o.scene : a == "--data-dir" ? o.dataDir : o.screenshot) = *v;
       if (a == "--screenshot") o.offscreen = true;
-    } else if (a == "--seconds" || a == "--every" || a == "--warmup" || a == "--seed") {
+    } else if (a == "--seconds" || a == "--every" || a == "--warmup" || a == "--seed" || a == "--restart-every") {
       auto v = value();
       if (!v) return std::nullopt;
       double number = 0.0;
@@ -137,6 +141,8 @@ std::optional<SoakOptions> ParseSoakArguments(const std::vector<std::string>& ar
         o.every = number;
       else if (a == "--warmup")
         o.warmup = number;
+      else if (a == "--restart-every")
+        o.restartEvery = number;
       else
         o.seed = static_cast<unsigned>(number);
     } else {
@@ -157,6 +163,10 @@ Sample TakeSample(engine::World& world, double seconds) {
   f["heap_kb"] = HeapKb();
   f["objects"] = static_cast<int64_t>(world.objects().size());
   f["routines"] = static_cast<int64_t>(world.routines().count());
+  if (auto* render = world.GetSystem<engine::RenderSystem>()) {
+    f["render.temporaries"] = render->temporaryCount();
+    f["render.temporariesInUse"] = render->temporariesInUse();
+  }
   // The pools of the scene's systems; a pool of several kinds (one queue per template) is
   // summed over its kinds.
   for (DashResourse* pools : engine::FindObjectsOfType<DashResourse>()) {
@@ -371,8 +381,14 @@ int RunSoak(const SoakOptions& options) {
       auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
       report(0.0);
       double next = options.every;
+      double nextRestart = options.restartEvery > 0.0 ? options.restartEvery : -1.0;
       int restarts = 0;
       for (double now = 0.0; now < options.seconds && !g_stop; now = elapsed()) {
+        if (nextRestart > 0.0 && now >= nextRestart) {
+          world.RequestSceneLoad(options.scene, false);
+          ++restarts;
+          nextRestart += options.restartEvery;
+        }
         if (world.app().quitRequested) {
           // The player left the game: it is started again where the run began.
           world.app().quitRequested = false;

@@ -26,11 +26,12 @@ struct SoakOptions {
   double warmup = -1.0;   // seconds left out of the growth check; < 0: the first minute, or a third of a shorter run
   std::string scene = "dash1";
   unsigned seed = 12345;
-  bool paced = false;      // frames at 60 a second of measured time, as the game plays; else flat out, 1/60 s each
-  bool offscreen = false;  // draw every frame offscreen (the Mesa device) instead of not drawing
-  bool check = false;      // exit status 1 when something grows beyond noise after the warm-up
-  std::string dataDir;     // empty: a fresh folder under the temporary folder
-  std::string screenshot;  // the last frame as a PNG (drawn offscreen)
+  bool paced = false;         // frames at 60 a second of measured time, as the game plays; else flat out, 1/60 s each
+  bool offscreen = false;     // draw every frame offscreen (the Mesa device) instead of not drawing
+  double restartEvery = 0.0;  // > 0: the start scene is loaded again this often (seconds), a player beginning anew
+  bool check = false;         // exit status 1 when something grows beyond noise after the warm-up
+  std::string dataDir;        // empty: a fresh folder under the temporary folder
+  std::string screenshot;     // the last frame as a PNG (drawn offscreen)
   bool help = false;
 
   double Warmup() const;

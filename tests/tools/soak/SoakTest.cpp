@@ -78,13 +78,14 @@ TEST(SoakArguments, LengthsAndSeedsAreCheckedAndTheRestIsKept) {
     EXPECT_FALSE(soak::ParseSoakArguments(bad).has_value()) << bad.front();
   }
   auto o = soak::ParseSoakArguments({"--seconds", "600", "--every", "10", "--warmup", "0", "--scene", "Level01",
-                                     "--seed", "7", "--paced", "--check"});
+                                     "--seed", "7", "--paced", "--check", "--restart-every", "90"});
   ASSERT_TRUE(o.has_value());
   EXPECT_EQ(o->seconds, 600.0);
   EXPECT_EQ(o->every, 10.0);
   EXPECT_EQ(o->Warmup(), 0.0);
   EXPECT_EQ(o->scene, "Level01");
   EXPECT_EQ(o->seed, 7u);
+  EXPECT_EQ(o->restartEvery, 90.0);
   EXPECT_TRUE(o->paced && o->check && !o->offscreen);
   EXPECT_EQ(soak::ParseSoakArguments({"--seconds", "3600"})->Warmup(), 60.0)
       << "a long run leaves out its first minute";

@@ -1,0 +1,134 @@
+// What the frame's passes ask of every object is worked out once and kept until something
+// changes: whether an object is active with all its ancestors, which cameras there are,
+// which renderers were drawn. Each answer must follow every change, asked in between or not.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/testing/TestWorld.h"
+#include "tests/engine/render/RenderTestScene.h"
+
+namespace {
+
+using engine::GameObject;
+
+TEST(HierarchyCache, ActiveInHierarchyFollowsEveryChangeOfAFlagOrAParent) {
+  engine::testing::TestWorld w;
+  GameObject* root = w.Create("Root");
+  GameObject* mid = w.Create("Mid");
+  GameObject* leaf = w.Create("Leaf");
+  GameObject* other = w.Create("Other");
+  mid->transform().SetParent(&root->transform());
+  leaf->transform().SetParent(&mid->transform());
+  ASSERT_TRUE(leaf->activeInHierarchy());
+
+  root->SetActive(false);
+  EXPECT_FALSE(leaf->activeInHierarchy()) << "an ancestor switched off";
+  EXPECT_FALSE(mid->activeInHierarchy());
+  root->SetActive(true);
+  EXPECT_TRUE(leaf->activeInHierarchy()) << "and on again";
+
+  other->SetActive(false);
+  leaf->transform().SetParent(&other->transform());
+  EXPECT_FALSE(leaf->activeInHierarchy()) << "moved under an inactive parent";
+  EXPECT_TRUE(mid->activeInHierarchy());
+  leaf->transform().SetParent(nullptr);
+  EXPECT_TRUE(leaf->activeInHierarchy()) << "taken out to the root";
+
+  // A parent destroyed while its child asks: the child goes with it.
+  leaf->transform().SetParent(&mid->transform());
+  ASSERT_TRUE(leaf->activeInHierarchy());
+  w->DestroyImmediate(root);
+  EXPECT_FALSE(mid->activeInHierarchy());
+  EXPECT_FALSE(leaf->activeInHierarchy());
+  other->SetActive(true);
+  EXPECT_TRUE(other->activeInHierarchy());
+}
+
+TEST(HierarchyCache, ObjectsBuiltFromASceneAnswerWithTheirFileFlags) {
+  engine::testing::TestWorld w;
+  const auto dir = std::filesystem::temp_directory_path() / ("vs-hierarchy-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  {
+    std::ofstream f(dir / "T.scene.json");
+    f << R"({"objects": [{"name": "A", "active": false, "children": [{"name": "B", "children": [{"name": "C"}]}]},
+                         {"name": "D", "children": [{"name": "E", "active": false}]}]})";
+  }
+  ASSERT_TRUE(w.LoadSceneFile(dir / "T.scene.json"));
+  std::filesystem::remove_all(dir);
+  // Find sees active objects only; the inactive ones are looked up among all.
+  auto named = [&](const std::string& name) -> GameObject* {
+    for (auto& go : w->objects())
+      if (go->name() == name) return go.get();
+    return nullptr;
+  };
+  ASSERT_TRUE(named("A") && named("C") && named("D") && named("E"));
+  EXPECT_FALSE(named("C")->activeInHierarchy());
+  EXPECT_TRUE(named("C")->activeSelf());
+  EXPECT_TRUE(named("D")->activeInHierarchy());
+  EXPECT_FALSE(named("E")->activeInHierarchy());
+  named("A")->SetActive(true);
+  EXPECT_TRUE(named("C")->activeInHierarchy());
+}
+
+TEST(HierarchyCache, TheMainCameraFollowsTagsActivityEnablingDestructionAndObjectOrder) {
+  engine::testing::TestWorld w;
+  EXPECT_EQ(engine::Camera::main(), nullptr);
+  GameObject* first = w.Create("First");
+  GameObject* second = w.Create("Second");
+  // The second object's camera is made first: the order is the objects', not the cameras'.
+  auto* b = second->AddComponent<engine::Camera>();
+  auto* a = first->AddComponent<engine::Camera>();
+  second->SetTag("MainCamera");
+  EXPECT_EQ(engine::Camera::main(), b);
+  first->SetTag("MainCamera");
+  EXPECT_EQ(engine::Camera::main(), a) << "the first object in order wins";
+  EXPECT_EQ(engine::Camera::allCameras(), (std::vector<engine::Camera*>{a, b}));
+
+  a->SetEnabled(false);
+  EXPECT_EQ(engine::Camera::main(), b);
+  a->SetEnabled(true);
+  first->SetActive(false);
+  EXPECT_EQ(engine::Camera::main(), b) << "an inactive object's camera does not count";
+  EXPECT_EQ(engine::Camera::allCameras(), (std::vector<engine::Camera*>{b}));
+  first->SetActive(true);
+  first->SetTag("Untagged");
+  EXPECT_EQ(engine::Camera::main(), b);
+
+  w->DestroyImmediate(b);
+  EXPECT_EQ(engine::Camera::main(), nullptr) << "a destroyed camera is gone";
+  EXPECT_EQ(engine::Camera::allCameras(), (std::vector<engine::Camera*>{a}));
+  GameObject* clone = w->Instantiate(*first);
+  clone->SetTag("MainCamera");
+  EXPECT_EQ(engine::Camera::main(), clone->GetComponent<engine::Camera>()) << "a clone's camera counts";
+  w->DestroyImmediate(clone);
+  w.Step();
+  EXPECT_EQ(engine::Camera::main(), nullptr);
+}
+
+// A renderer reads visible for the frames it was drawn in, and only those.
+TEST(HierarchyCache, ARendererIsVisibleOnlyInTheFramesThatDrewIt) {
+  engine::testing::TestWorld w;
+  engine::Camera* camera = render_test::AddCamera(w, "Scene", {0, 0, -10}, false, 0);
+  camera->cullingMask = 1 << engine::LayerMask::Default;
+  auto* wall = render_test::AddQuad(w, "Wall", {0, 0, 5}, {1, 1}, engine::Color::White(), "Velmora/Lit");
+  auto* gone = render_test::AddQuad(w, "Gone", {0, 0, 5}, {1, 1}, engine::Color::White(), "Velmora/Lit");
+  w.Step();
+  ASSERT_TRUE(wall->isVisible() && gone->isVisible());
+  wall->gameObject().SetActive(false);
+  w->Destroy(&gone->gameObject());
+  w.Step();
+  EXPECT_FALSE(wall->isVisible()) << "switched off: not drawn, not visible";
+  wall->gameObject().SetActive(true);
+  w.Step();
+  EXPECT_TRUE(wall->isVisible());
+  camera->cullingMask = 0;
+  w.Step();
+  EXPECT_FALSE(wall->isVisible()) << "no camera looks at its layer";
+}
+
+}  // namespace
