@@ -8,6 +8,7 @@
 namespace {
 constexpr const char* kBanner = "VUIControl/Warn2";
 constexpr const char* kMask = "VUIControl/Fade/Mask";
+constexpr const char* kCover = "VUIControl/Block";
 constexpr float kBannerUp = 1.0f;
 }  // namespace
 
@@ -47,12 +48,16 @@ void MissionBossScript::Warn() { encounter_ui::RaiseBanner(kBanner, kBannerUp); 
 
 void MissionBossScript::CloseWarn() { encounter_ui::LowerBanner(kBanner); }
 
+// The fade's mask sits under the fade control, which passes no touch on to it: the screen's
+// cover "Block" beside it is what holds the touches while the mask is up.
 void MissionBossScript::LockContral() {
   if (engine::GameObject* mask = encounter_ui::Find(kMask)) mask->SetActive(true);
+  if (engine::GameObject* cover = encounter_ui::Find(kCover)) SetActiveRecursively(*cover, true);
 }
 
 void MissionBossScript::UnlockContral() {
   if (engine::GameObject* mask = encounter_ui::Find(kMask)) mask->SetActive(false);
+  if (engine::GameObject* cover = encounter_ui::Find(kCover)) SetActiveRecursively(*cover, false);
 }
 
 void MissionBossScript::AddDestroyDelegate(float time) {

@@ -181,7 +181,8 @@ void LevelSystem::ComposeDefence() {
   if (!found) return;
   pausePos.assign(1, 0.0f);
   const std::vector<std::string> ids = DrawPauseIds(*found, kDefenceDraws);
-  for (const std::string& id : ids) engine::Log::Error(id);
+  // The drawn rows are a note on the composition, not a fault.
+  for (const std::string& id : ids) engine::Log::Info(id);
   CreatePause(ids, kDefenceX, false, nullptr);
   engine::GameObject* boss = nullptr;
   bool isEnd = true;

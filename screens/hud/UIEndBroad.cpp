@@ -40,8 +40,20 @@ void UIEndBroad::UpdateLabel() {
 
   const bool payBonus = save.GetWeapon02ID() == RunItems::kPayBonus || save.GetWeapon03ID() == RunItems::kPayBonus;
   run.Money = RunCoins(run.emenyKill, distance, payBonus);
-  if (run.Money > 0) save.SetMoney(save.GetMoney() + run.Money);
   Show(CoinLabel.get(), run.Money);
+
+  // A campaign level (a chosen level, played without the run's controller) ends in the
+  // mission's results, which pay this record once and add it to the character: the board only
+  // shows it. Paying here as well would pay the kills twice, and a fresh record would leave the
+  // results an empty mission; the run's goods and records are the run's.
+  DashLevelSystem* controller = engine::FindObjectOfType<DashLevelSystem>();
+  if (!controller && DataCenter::State().GetLevelInfo()->mode != LevelMode::Dash) {
+    if (HighestDistanceSeal) HighestDistanceSeal->SetActive(false);
+    Show(HighestScoreLabel.get(), save.GetHighestScore());
+    save.Save();  // the level's pass, already set, is on disk before the results
+    return;
+  }
+  if (run.Money > 0) save.SetMoney(save.GetMoney() + run.Money);
 
   run.Score += distance;
   if (distance > save.GetHighestDistance()) save.SetHighestDistance(distance);
@@ -53,9 +65,9 @@ void UIEndBroad::UpdateLabel() {
   }
   Show(HighestScoreLabel.get(), save.GetHighestScore());
 
-  // The run's controller fits the run gun again when slot 1 changes; a mission level has
-  // none, and must not have one summoned.
-  if (DashLevelSystem* controller = engine::FindObjectOfType<DashLevelSystem>())
+  // The run's controller fits the run gun again when slot 1 changes; a scene without one
+  // must not have one summoned.
+  if (controller)
     controller->ConsumeItem();
   else
     RunItems::ConsumeItem(save);

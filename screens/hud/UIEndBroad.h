@@ -23,7 +23,8 @@ class UIEndBroad : public engine::Component {
   engine::Ref<engine::GameObject> HighestDistanceSeal;
 
   // Works out and shows the payout and the records of the run that just ended, then starts a
-  // fresh run record. Called once per run, when the board is shown.
+  // fresh run record. Called once per run, when the board is shown. At the end of a campaign
+  // level it only shows the record, which the results screen then pays.
   void UpdateLabel();
 
   static void Reflect(engine::TypeInfo<UIEndBroad>& t);

@@ -18,12 +18,15 @@
 
 #include "data/DataCenter.h"
 #include "data/DataSave.h"
+#include "data/GameMain.h"
 #include "data/tables/FileUtil.h"
 #include "levels/campaign/GameLevelCreator.h"
 #include "levels/campaign/TuitionContral.h"
 #include "levels/dash/ui/UILevel.h"
+#include "levels/mission/JumpToLoading.h"
 #include "screens/briefing/UtilEquipments.h"
 #include "tests/screens/ScreenFixture.h"
+#include "ui_toolkit/text/VUILabel.h"
 
 namespace {
 
@@ -34,6 +37,7 @@ constexpr const char* kMap = "VUIControl/Map";
 constexpr const char* kBriefingRows = "VUIControl/EquipmentWindow/EquipmentsExpand/EquipmentExpandScroll/ScrollObject";
 constexpr const char* kShopWindow = "VUIControl/ShowWindow/";
 constexpr const char* kUpgrade = "VUIControl/WeaponUpGrade/";
+constexpr int kMoneyBeforeTheMission = 2400;  // the Mk2 handgun costs 2500
 
 engine::testing::TestWorldOptions BotWorld() {
   engine::testing::TestWorldOptions o = screens_test::DesktopWindow();
@@ -306,6 +310,106 @@ TEST_F(CampaignBot, AfterTheTutorialTheMapOpensTheBriefingWhereADraggedWeaponIsE
   EXPECT_EQ(disk.GetCharacterEquipInfo(1)->weapon02, "W_Handgun01");
   ASSERT_EQ(disk.GetLevels().size(), 4u);
   for (const auto& level : disk.GetLevels()) EXPECT_FALSE(level->pass);
+}
+
+// ---- the first mission, played with the HUD's sticks and buttons ----
+TEST_F(CampaignBot, Level01IsPlayedByTouchesItsEndBoardLeadsToResultsThatPayOnceAndTheShopSpendsThePay) {
+  PassTheTutorialInTheSave();
+  DataSave& start = DataCenter::Save();
+  start.GetLevels()[0]->mode = LevelMode::Survive;  // the map's draw for the first mission
+  start.SetMoney(kMoneyBeforeTheMission);
+  start.SetCharacterLv(1, 5);            // the Mk2 guns are sold from level 5
+  start.UnlockMedal(4001, "ShopVisit");  // the welcome medal's reward stays out of the sums
+  start.Save();
+  Restart();
+
+  OpenTheMap();
+  ASSERT_FALSE(HasFailure());
+  Tap(MapLevel(1));
+  TapThrough("VUIControl/Prompt/PromptSuitup", {"Loading", "MissionConfirm"});
+  ASSERT_FALSE(HasFailure());
+  w.StepSeconds(0.6f);  // the panels slide in
+  Tap("VUIControl/Go");
+  ReachScene("Loading");
+  ReachScene("Level01", 20.0f);
+  ASSERT_FALSE(HasFailure());
+  for (const char* control : {"JoystickA", "JoystickB", "Jump", "Dodge", "Reload", "Pause"})
+    EXPECT_TRUE(Shown(std::string("VUIControl/") + control)) << control;
+  engine::GameObject* soldier = GameMain::CurrentPlayer.get();
+  ASSERT_NE(soldier, nullptr);
+  // The world is not looked at (the pictures are tests/screens'): its camera draws nothing,
+  // which keeps a frame cheap under the sanitizers. The HUD's camera is left as it is.
+  engine::GameObject::Find("Main Camera")->GetComponent<engine::Camera>()->SetEnabled(false);
+  auto ammo = [this] {
+    auto* label = UIComponent<VUILabel>("VUIControl/WeaponsChange/Ammo/Text");
+    return label ? label->text : std::string();
+  };
+
+  // The fire stick held: the gun fires, as the HUD's cartridge counter shows.
+  const std::string full = ammo();
+  const float startX = soldier->transform().position().x;
+  HoldDown("VUIControl/JoystickB", 2);
+  w.StepSeconds(1.0f);
+  EXPECT_NE(ammo(), full) << "the held fire stick fires";
+  // Jump: the soldier leaves the ground.
+  const float ground = soldier->transform().position().y;
+  float top = ground;
+  Play({"0 down 3 " + At(ScreenPointOf("VUIControl/Jump")), "6 up 3 " + At(ScreenPointOf("VUIControl/Jump"))}, 1);
+  EXPECT_TRUE(WatchFor(
+      [&] {
+        top = std::max(top, soldier->transform().position().y);
+        return top > ground + 0.3f;
+      },
+      1.0f));
+  EXPECT_GT(soldier->transform().position().x, startX) << "he runs on by himself";
+
+  LetGo(2);
+  const int kills = DataCenter::State().m_missionTempData.emenyKill;
+
+  // The level's end: the soldier at its trigger past the stretch, which he touches as a
+  // player does at the end of the run (the stretch and its fight are not played out here:
+  // a frame of this level costs a tenth of a second under the sanitizers).
+  auto* levelEnd = engine::FindObjectOfType<JumpToLoading>();
+  ASSERT_NE(levelEnd, nullptr);
+  soldier->transform().SetPosition(levelEnd->transform().position() + glm::vec3(-0.5f, 0.5f, 0.0f));
+  auto boardUp = [this] { return UI("VUIControl/EndBroad")->transform().localPosition().y == 0.0f; };
+  EXPECT_TRUE(WatchFor(boardUp, 5.0f)) << "the end board comes up";
+  ASSERT_FALSE(HasFailure());
+  EXPECT_TRUE(DataCenter::State().GetLevelInfo()->pass);
+  EXPECT_EQ(OnDisk().GetMoney(), kMoneyBeforeTheMission) << "the board pays nothing itself";
+
+  TapThrough("VUIControl/EndBroad/Menu", {"Loading", "MissionEnd"});
+  ASSERT_FALSE(HasFailure());
+  EXPECT_TRUE(Shown("VUIControl/Banner/Victory"));
+  auto* killsShown = UIComponent<VUILabel>("VUIControl/Results/KillsText");
+  ASSERT_NE(killsShown, nullptr);
+  EXPECT_EQ(killsShown->text, std::to_string(kills)) << "the results see the level's kills";
+  const int paid = OnDisk().GetMoney();
+  EXPECT_GT(paid, kMoneyBeforeTheMission + kills * 5) << "the results pay the won mission";
+  EXPECT_EQ(OnDisk().GetCharacterEquipInfo(1)->emenyKill, kills);
+  EXPECT_TRUE(OnDisk().GetLevels()[0]->pass) << "the first mission is won on disk";
+
+  // Back on the map and into the shop: nothing is paid again, and the pay buys and upgrades.
+  TapThrough("VUIControl/Map", {"WorldMap"});
+  ASSERT_FALSE(HasFailure());
+  EXPECT_EQ(OnDisk().GetMoney(), paid) << "paid once";
+  TapThrough(std::string(kMap) + "/ShopEntry/Shop2", {"Loading", "Shop"});
+  ASSERT_FALSE(HasFailure());
+  EXPECT_EQ(OnDisk().GetMoney(), paid) << "paid once";
+  Tap("VUIControl/PanelCharactor1/ClassifyType/CategoryHandgun");
+  Tap("VUIControl/PanelCharactor1/Handgun/ScrollObject/W_Handgun01/ItemBtn");
+  Tap(std::string(kShopWindow) + "RightBtn/Buy");
+  const int price = paid - OnDisk().GetMoney();
+  EXPECT_GT(price, 0);
+  EXPECT_EQ(OnDisk().m_weaponMap.At("W_Handgun01"), "0,0,0,0");
+  Tap(std::string(kShopWindow) + "RightBtn/Buy");
+  Tap(std::string(kUpgrade) + "BlockSlider1/ADD");
+  Tap(std::string(kUpgrade) + "Ok");
+  const int cost = DataCenter::Conf().GetWeaponInfoByName("W_Handgun01")->NWeapon->UpgradeAttackCost[0];
+  EXPECT_EQ(OnDisk().m_weaponMap.At("W_Handgun01"), "1,0,0,0");
+  EXPECT_EQ(OnDisk().GetMoney(), paid - price - cost);
+  TapThrough("VUIControl/Back", {"WorldMap"});
+  EXPECT_EQ(OnDisk().GetLevels().size(), 4u);
 }
 
 TEST_F(CampaignBot, TheShopBuysAWeaponAndUpgradesItWithTheSavedMoneyAndBackLeadsToTheMap) {

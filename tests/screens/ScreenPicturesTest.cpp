@@ -2,6 +2,8 @@
 // are drawn where the touch path finds them.
 #include <gtest/gtest.h>
 
+#include "data/GameMain.h"
+#include "levels/mission/JumpToLoading.h"
 #include "tests/screens/ScreenFixture.h"
 
 namespace {
@@ -83,7 +85,85 @@ INSTANTIATE_TEST_SUITE_P(
              {"VUIControl/Map/Level01/Level01Button", "VUIControl/Map/Level01/ModeBranch/Survive",
               "VUIControl/Map/MapBk", "VUIControl/Back"}},
         Shot{"Base", 0.4f, {"VUIControl/Panel/Suitup", "VUIControl/Panel/Score/Icon", "VUIControl/Back"}},
-        Shot{"Tuition", 0.4f, {"VUIControl/Tips/Jump/Bk", "VUIControl/Jump", "VUIControl/JoystickA"}}),
+        Shot{"Tuition", 0.4f, {"VUIControl/Tips/Jump/Bk", "VUIControl/Jump", "VUIControl/JoystickA"}},
+        Shot{"MissionEnd", 0.4f, {"VUIControl/Results/KillsText", "VUIControl/Banner/Defeat", "VUIControl/Map"}}),
     [](const ::testing::TestParamInfo<Shot>& shot) { return std::string(shot.param.scene); });
+
+// A mission in play and at its end board. Its world is drawn in software: the cameras draw
+// only the pictures looked at.
+class MissionPictures : public ScreenTest {
+ protected:
+  MissionPictures() : ScreenTest(SdPhone()) {}
+  ~MissionPictures() override {
+    engine::Time::SetTimeScale(1.0f);
+    GameMain::CurrentPlayer = nullptr;
+    GameMain::cameraContral = nullptr;
+  }
+  static void Draw(bool on) {
+    for (engine::Camera* camera : engine::FindObjectsOfType<engine::Camera>()) camera->SetEnabled(on);
+  }
+  glm::vec2 SoldierOnScreen() const {
+    auto* camera = engine::GameObject::Find("Main Camera")->GetComponent<engine::Camera>();
+    const glm::vec3 p =
+        camera->WorldToScreenPoint(GameMain::CurrentPlayer->transform().position() + glm::vec3(0.0f, 1.1f, 0.0f));
+    return {p.x, p.y};
+  }
+  void ShowSoldier(bool on) {
+    for (engine::Renderer* r : GameMain::CurrentPlayer->GetComponentsInChildren<engine::Renderer>()) r->SetEnabled(on);
+  }
+  // Draws the frame, then again without the soldier (when asked) and `controls`: each must
+  // have been in the first picture where the touch path finds it.
+  void ExpectDrawn(const std::vector<std::string>& controls, bool soldier) {
+    const float scale = engine::Time::timeScale();
+    engine::Time::SetTimeScale(0.0f);
+    Draw(true);
+    w.Step();
+    const ScreenPicture with(w);
+    EXPECT_GT(with.LitShare(), 0.4);
+    const glm::vec2 chest = SoldierOnScreen();
+    std::vector<glm::vec2> points;
+    for (const std::string& path : controls) {
+      ASSERT_TRUE(UI(path) && UI(path)->activeInHierarchy()) << path << " is not shown";
+      points.push_back(ScreenPointOf(path));
+      UI(path)->SetActive(false);
+    }
+    if (soldier) ShowSoldier(false);
+    w.Step();
+    const ScreenPicture without(w);
+    if (soldier) {
+      EXPECT_GT(without.DifferingAround(with, chest, 4), 12) << "no soldier where the camera puts him";
+    }
+    for (size_t i = 0; i < controls.size(); ++i)
+      EXPECT_GE(without.DifferingAround(with, points[i], 4), 12) << controls[i] << " is not drawn";
+    for (const std::string& path : controls) UI(path)->SetActive(true);
+    ShowSoldier(true);
+    Draw(false);
+    engine::Time::SetTimeScale(scale);
+  }
+};
+
+TEST_F(MissionPictures, Level01InPlayShowsTheSoldierAndTheHudAndThenItsEndBoard) {
+  ASSERT_TRUE(w->GetSystem<engine::RenderSystem>()->hasDevice()) << "no offscreen GL context";
+  ASSERT_TRUE(Load("Level01"));
+  w.Step();
+  Draw(false);
+  w.StepSeconds(0.5f);
+  {
+    SCOPED_TRACE("in play");
+    ExpectDrawn({"VUIControl/JoystickA", "VUIControl/JoystickB", "VUIControl/Jump", "VUIControl/Pause",
+                 "VUIControl/WeaponsChange/Ammo/Text"},
+                true);
+  }
+  auto* levelEnd = engine::FindObjectOfType<JumpToLoading>();
+  ASSERT_NE(levelEnd, nullptr);
+  levelEnd->LastTime = 0.05f;
+  levelEnd->isActive = true;
+  w.Step(3);
+  ASSERT_EQ(UI("VUIControl/EndBroad")->transform().localPosition().y, 0.0f) << "the end board is up";
+  {
+    SCOPED_TRACE("end board");
+    ExpectDrawn({"VUIControl/EndBroad/Menu", "VUIControl/EndBroad/PlayAgain", "VUIControl/EndBroad/KillLable"}, false);
+  }
+}
 
 }  // namespace

@@ -137,6 +137,13 @@ void UILevel::HandleEvent(VUIControl* control, int32_t eventType, float wparam, 
 }
 
 void UILevel::SetState(int32_t stateType) {
+  // A campaign level is played in its HUD alone: the run's menu, shop, bank and options
+  // belong to the run, whose controller the level does not have.
+  if (stateType != static_cast<int32_t>(UILevelStateType::GAME) && InCampaignLevel()) {
+    engine::Log::Warning(gameObject().name() + ": a campaign level stays in its HUD; state " +
+                         std::to_string(stateType) + " is not opened");
+    return;
+  }
   UILevelFSM::State* state = nullptr;
   switch (stateType) {
     case 0:

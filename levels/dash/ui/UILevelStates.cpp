@@ -29,6 +29,7 @@
 namespace {
 
 constexpr const char* kCampaignResults = "MissionEnd";
+constexpr const char* kWorldMap = "WorldMap";
 
 using Type = UILevel::UILevelStateType;
 using ORIENT = ContralBase::ORIENT;
@@ -251,6 +252,12 @@ void UILevel::GameState::HandleEvent(VUIControl* control, int32_t eventType, flo
     }
   } else if (name == "Pause" && eventType == kClick) {
     uiLevel.ShowPauseBroad();
+    Play("UI_Click");
+  } else if (name == "Quite" && eventType == kClick && UILevel::InCampaignLevel()) {
+    // Leaving a campaign level gives it up: back to the world map, with nothing passed or paid.
+    uiLevel.HidePauseBroad();
+    SetTree(uiLevel.m_block, false);
+    uiLevel.SwitchScene(kWorldMap);
     Play("UI_Click");
   } else if (name == "Quite" && eventType == kClick) {
     uiLevel.HidePauseBroad();

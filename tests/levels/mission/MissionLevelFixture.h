@@ -20,6 +20,8 @@ namespace mission_test {
 
 class MissionLevelTest : public screens_test::ScreenTest {
  protected:
+  explicit MissionLevelTest(engine::testing::TestWorldOptions options = screens_test::DesktopWindow())
+      : ScreenTest(std::move(options)) {}
   ~MissionLevelTest() override {
     GameMain::CurrentPlayer = nullptr;
     GameMain::cameraContral = nullptr;
