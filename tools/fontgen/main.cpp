@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Utf8.h"
+
 namespace {
 
 struct Options {
@@ -146,30 +148,16 @@ int PackGlyphs(std::vector<Glyph>& glyphs, int atlasWidth) {
 
 // The East Asian characters of a UTF-8 text: CJK radicals to Yi, hangul, compatibility
 // ideographs and full-width forms (the full-width comma and exclamation mark of Chinese).
-// Malformed bytes are skipped; they name no character.
+// Malformed bytes read as U+FFFD, outside those blocks, so they add nothing.
 bool AddEastAsianCodes(const std::string& path, std::set<int>& codes) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   for (size_t i = 0; i < text.size();) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    const int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
-    if (extra < 0 || i + static_cast<size_t>(extra) >= text.size()) {
-      ++i;
-      continue;
-    }
-    int cp = extra == 0 ? b : b & (0x3F >> extra);
-    bool ok = true;
-    for (int k = 1; k <= extra; ++k) {
-      const auto c = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
-      ok = ok && (c >> 6) == 2;
-      cp = (cp << 6) | (c & 0x3F);
-    }
-    i += ok ? 1 + static_cast<size_t>(extra) : 1;
-    if (!ok) continue;
+    const uint32_t cp = engine::NextUtf8(text, i);
     if ((cp >= 0x2E80 && cp <= 0xA4CF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
         (cp >= 0xFF00 && cp <= 0xFFEF))
-      codes.insert(cp);
+      codes.insert(static_cast<int>(cp));
   }
   return true;
 }

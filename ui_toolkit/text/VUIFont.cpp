@@ -3,38 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Utf8.h"
 #include "ui_toolkit/text/BMFontReader.h"
 #include "ui_toolkit/util/VUITool.h"
 
 namespace {
-
-constexpr uint32_t kInvalidChar = 0xFFFD;
-
-// The code point at byte `i` of UTF-8 text; `i` moves past it. A malformed sequence reads
-// as one replacement character per byte, which no font has, so it is skipped.
-uint32_t NextChar(std::string_view s, size_t& i) {
-  const auto b0 = static_cast<unsigned char>(s[i]);
-  if (b0 < 0x80) {
-    ++i;
-    return b0;
-  }
-  int extra = (b0 & 0xE0) == 0xC0 ? 1 : (b0 & 0xF0) == 0xE0 ? 2 : (b0 & 0xF8) == 0xF0 ? 3 : -1;
-  if (extra < 0 || i + static_cast<size_t>(extra) >= s.size()) {
-    ++i;
-    return kInvalidChar;
-  }
-  uint32_t cp = b0 & (0x3Fu >> extra);
-  for (int k = 1; k <= extra; ++k) {
-    const auto b = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-    if ((b & 0xC0) != 0x80) {
-      ++i;
-      return kInvalidChar;
-    }
-    cp = (cp << 6) | (b & 0x3Fu);
-  }
-  i += static_cast<size_t>(extra) + 1;
-  return cp;
-}
 
 int RoundToEven(float v) { return static_cast<int>(std::nearbyint(v)); }
 
@@ -107,7 +80,8 @@ void VUIFont::Print(const std::string& text, const engine::Color& color, std::ve
         continue;
       }
     }
-    uint32_t c = NextChar(text, i);
+    // A malformed byte reads as U+FFFD, which no font holds: it is skipped like any missing glyph.
+    uint32_t c = engine::NextUtf8(text, i);
     const BMGlyph* g = mFont.GetGlyph(c);
     if (!g) continue;
     // Kerning moves the pen before the glyph; the spacing is added after every glyph.
@@ -173,7 +147,7 @@ std::string VUIFont::WrapText(const std::string& text, float maxWidth, bool mult
       }
     }
     size_t next = i;
-    const uint32_t c = NextChar(text, next);
+    const uint32_t c = engine::NextUtf8(text, next);
     const BMGlyph* g = mFont.GetGlyph(c);
     if (g) {
       int cost = mSpacingX + g->advance + (previous != 0 ? g->GetKerning(previous) : 0);
@@ -223,7 +197,7 @@ glm::vec2 VUIFont::CalculatePrintedSize(const std::string& raw, float scale, boo
       ++i;
       continue;
     }
-    const uint32_t c = NextChar(text, i);
+    const uint32_t c = engine::NextUtf8(text, i);
     if (const BMGlyph* g = mFont.GetGlyph(c)) {
       x += mSpacingX + g->advance + (previous != 0 ? g->GetKerning(previous) : 0);
       previous = c;

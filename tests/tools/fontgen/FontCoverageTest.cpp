@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Utf8.h"
 #include "engine/scene/World.h"
 #include "engine/testing/TestWorld.h"
 #include "tests/tools/ContentFiles.h"
@@ -37,9 +38,9 @@ void FromXml(const pugi::xml_node& node, const std::string& where, Texts& out) {
 // Whether UTF-8 text holds a character of 0x2E80 or above (ideographs, kana, full-width forms):
 // no object name or resource path does, so such a string is a text shown to a player.
 bool HasEastAsianText(const std::string& s) {
-  for (size_t i = 0; i + 2 < s.size(); ++i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    if ((b == 0xE2 && static_cast<unsigned char>(s[i + 1]) >= 0xBA) || (b > 0xE2 && b < 0xF0)) return true;
+  for (size_t i = 0; i < s.size();) {
+    const uint32_t c = engine::NextUtf8(s, i);
+    if (c >= 0x2E80 && c != engine::kUtf8Invalid) return true;
   }
   return false;
 }
@@ -85,20 +86,7 @@ Texts EveryText() {
 // Code points of UTF-8 text; a malformed byte reads as U+FFFD, which no font here holds.
 std::vector<uint32_t> CodePoints(const std::string& s) {
   std::vector<uint32_t> out;
-  for (size_t i = 0; i < s.size();) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    const int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
-    if (extra < 0 || i + static_cast<size_t>(extra) >= s.size() + (extra == 0 ? 1 : 0)) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    uint32_t cp = extra == 0 ? b : b & (0x3Fu >> extra);
-    for (int k = 1; k <= extra; ++k)
-      cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<size_t>(k)]) & 0x3Fu);
-    out.push_back(cp);
-    i += 1 + static_cast<size_t>(extra);
-  }
+  for (size_t i = 0; i < s.size();) out.push_back(engine::NextUtf8(s, i));
   return out;
 }
 
