@@ -25,6 +25,24 @@
 
 namespace {
 
+// Every type registered and a fresh data hub before the world is made; 60 frames a second;
+// the log kept quiet (benchmarks clear it each frame).
+struct FreshGame {
+  FreshGame() {
+    RegisterAllTypes();
+    DataCenter::Reset();
+  }
+};
+struct GameWorld : FreshGame {
+  static engine::testing::TestWorldOptions SixtyFramesASecond() {
+    engine::testing::TestWorldOptions options;
+    options.fixedDeltaTime = 1.0 / 60.0;
+    return options;
+  }
+  engine::LogCapture quiet;
+  engine::testing::TestWorld w{SixtyFramesASecond()};
+};
+
 // The run's real world (dash1) in play, without drawing: the run started, the player
 // dropped from the helicopter and, beyond harm, running on to the right above the roofs
 // (out of the gaps, shot at by whoever wakes), so that the stream lays buildings as in a run.
@@ -92,17 +110,13 @@ struct RunWorld {
 // One frame of the run with its first 20 buildings laid with their enemies and pick-ups,
 // every pool made, the player running on.
 void BM_RunWorldFrame(benchmark::State& state) {
-  RegisterAllTypes();
-  DataCenter::Reset();
-  engine::LogCapture quiet;
-  engine::testing::TestWorldOptions options;
-  options.fixedDeltaTime = 1.0 / 60.0;
-  engine::testing::TestWorld w(options);
+  GameWorld game;
+  engine::testing::TestWorld& w = game.w;
   RunWorld run(w, state);
   if (!run.LayBuildings(20)) return;
   for (auto _ : state) {
     run.RunOn();
-    quiet.Clear();
+    game.quiet.Clear();
   }
   state.counters["pooled"] = static_cast<double>(DashResourse::Instance()->AllObjectList.size());
   state.counters["objects"] = static_cast<double>(w->objects().size());
@@ -196,12 +210,8 @@ class Fight {
 // level shooting to the right with 30 soldiers awake around him and 100 shots in flight.
 // The roofs are uneven, so the fight stands on an invisible floor at the player's height.
 void BM_RunWorldBusyFrame(benchmark::State& state) {
-  RegisterAllTypes();
-  DataCenter::Reset();
-  engine::LogCapture quiet;
-  engine::testing::TestWorldOptions options;
-  options.fixedDeltaTime = 1.0 / 60.0;
-  engine::testing::TestWorld w(options);
+  GameWorld game;
+  engine::testing::TestWorld& w = game.w;
   RunWorld run(w, state);
   if (!run.LayBuildings(20)) return;
   glm::vec3 at = run.player->transform().position();
@@ -220,12 +230,8 @@ BENCHMARK(BM_RunWorldBusyFrame)->Unit(benchmark::kMicrosecond);
 // level's own encounters and HUD, the player beyond harm standing and shooting to the right,
 // 30 soldiers awake around him on the street and 100 shots in flight.
 void BM_Level01BusyFrame(benchmark::State& state) {
-  RegisterAllTypes();
-  DataCenter::Reset();
-  engine::LogCapture quiet;
-  engine::testing::TestWorldOptions options;
-  options.fixedDeltaTime = 1.0 / 60.0;
-  engine::testing::TestWorld w(options);
+  GameWorld game;
+  engine::testing::TestWorld& w = game.w;
   auto info = std::make_shared<LevelInfo>();
   info->mode = LevelMode::Survive;
   info->scene = LevelScene::Level01;
