@@ -85,8 +85,11 @@ void GameObject::SetActive(bool active) {
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component, bool wake) {
   Component* c = component.get();
   c->gameObject_ = this;
+  c->objectOrder_ = GetInstanceID();
+  c->attachOrder_ = world_->nextAttachOrder_++;
   components_.push_back(std::move(component));
   if (c->isCamera()) world_->cameras_.push_back(c);
+  world_->ListAttached(*c);
   if (wake && activeInHierarchy()) world_->WakeComponent(*c);
   return c;
 }

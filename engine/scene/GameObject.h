@@ -95,7 +95,7 @@ class GameObject final : public Object {
 template <class T>
 T* GameObject::AddComponent() {
   static_assert(std::is_base_of_v<Component, T>);
-  return static_cast<T*>(AttachComponent(std::make_unique<T>(), true));
+  return static_cast<T*>(AttachComponent(Component::Make<T>(), true));
 }
 
 template <class T>
