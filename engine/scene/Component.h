@@ -101,7 +101,9 @@ class Component : public Object {
   bool started_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool startQueued_ = false;
-  bool listed_ = false;  // in one of the world's pass lists
+  bool startWaiting_ = false;  // queued, but disabled or inactive: out of the queue until woken
+  uint64_t startSeq_ = 0;      // its place in the start queue
+  bool listed_ = false;        // in one of the world's pass lists
   uint8_t hooks_ = detail::kEveryHook;
   // The component's place in the passes: its object's id (objects are listed in the order
   // they were made, and ids count up the same way), then the order of attaching.

@@ -163,18 +163,26 @@ void World::Step() {
 }
 
 void World::RunStarts() {
-  for (size_t i = 0; i < pendingStart_.size(); ++i) {
-    Component* c = pendingStart_[i].get();
+  // By index: a Start may wake more components, which start in this pass too.
+  runningStarts_ = true;
+  for (startAt_ = 0; startAt_ < pendingStart_.size(); ++startAt_) {
+    Component* c = pendingStart_[startAt_].component.get();
     if (!c || c->started_) continue;
     if (!c->enabled_ || !c->gameObject_->activeInHierarchy()) continue;  // waits until enabled
     c->started_ = true;
     ListStarted(*c);
     c->Start();
   }
-  std::erase_if(pendingStart_, [](const Ref<Component>& r) {
-    Component* c = r.get();
-    if (!c || c->started_) {
-      if (c) c->startQueued_ = false;
+  runningStarts_ = false;
+  std::erase_if(pendingStart_, [](const PendingStart& p) {
+    Component* c = p.component.get();
+    if (!c) return true;
+    if (c->started_) {
+      c->startQueued_ = false;
+      return true;
+    }
+    if (!c->enabled_ || !c->gameObject_->activeInHierarchy()) {
+      c->startWaiting_ = true;
       return true;
     }
     return false;
@@ -321,7 +329,7 @@ void World::Compact() {
   }
   needsCompact_ = compactAllComponents_ = false;
   componentsToCompact_.clear();
-  std::erase_if(pendingStart_, [](const Ref<Component>& r) { return !r; });
+  std::erase_if(pendingStart_, [](const PendingStart& p) { return !p.component; });
 }
 
 // ---- lifecycle ----
@@ -338,9 +346,25 @@ GameObject* World::NewObject(std::string name, Scene* scene) {
 GameObject* World::CreateGameObject(std::string name, Scene* scene) { return NewObject(std::move(name), scene); }
 
 void World::RegisterPendingStart(Component& c) {
-  if (c.started_ || c.startQueued_) return;
+  if (c.started_) return;
+  if (c.startQueued_) {
+    if (c.startWaiting_) RequeueStart(c);
+    return;
+  }
   c.startQueued_ = true;
-  pendingStart_.emplace_back(&c);
+  c.startSeq_ = nextStartSeq_++;
+  pendingStart_.push_back({c.startSeq_, Ref<Component>(&c)});
+}
+
+void World::RequeueStart(Component& c) {
+  c.startWaiting_ = false;
+  auto at = std::upper_bound(pendingStart_.begin(), pendingStart_.end(), c.startSeq_,
+                             [](uint64_t seq, const PendingStart& p) { return seq < p.seq; });
+  const auto index = static_cast<size_t>(at - pendingStart_.begin());
+  pendingStart_.insert(at, {c.startSeq_, Ref<Component>(&c)});
+  // Back at a place the running start pass has passed: its turn comes in the next frame, as
+  // it would have had it waited in the queue.
+  if (runningStarts_ && index <= startAt_) ++startAt_;
 }
 
 void World::WakeComponent(Component& c) {
@@ -420,6 +444,7 @@ void World::DestroyObjectNow(GameObject& go) {
   for (Transform* child : go.transform_->children_) {
     child->parent_ = nullptr;
     child->Moved();
+    child->gameObject().HierarchyChanged();
   }
   go.HierarchyChanged();
   go.transform_->children_.clear();

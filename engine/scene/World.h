@@ -164,6 +164,7 @@ class World {
   void DestroyComponentNow(Component& c);
   void SetSceneOfTree(GameObject& root, Scene* scene);
   void RegisterPendingStart(Component& c);
+  void RequeueStart(Component& c);
 
   // Components in the order of a pass (object order, then component order), kept per hook
   // so that a pass visits only what has something to do there. Components join when they
@@ -195,7 +196,6 @@ class World {
   World* previous_ = nullptr;
   uint64_t serial_;
   uint64_t sceneLoads_ = 0;
-  uint64_t hierarchyVersion_ = 1;        // see GameObject::ActiveChain
   std::vector<Ref<Component>> cameras_;  // every Camera made, destroyed ones until the next look
   TimeState time_;
   RoutineScheduler routines_;
@@ -206,7 +206,17 @@ class World {
   std::vector<std::unique_ptr<EngineSystem>> systems_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Ref<Component>> pendingStart_;
+  // Components waiting for their Start, in the order they woke. Those that cannot start yet
+  // (disabled, or on an inactive object) are taken out and come back at their place when
+  // enabled or activated, so the frame does not ask a level's pooled objects each time.
+  struct PendingStart {
+    uint64_t seq;
+    Ref<Component> component;
+  };
+  std::vector<PendingStart> pendingStart_;
+  uint64_t nextStartSeq_ = 1;
+  bool runningStarts_ = false;
+  size_t startAt_ = 0;  // where the running start pass is
   std::vector<Ref<Object>> pendingDestroy_;
   std::vector<TimedDestroy> timedDestroy_;
   std::vector<std::unique_ptr<Component>> deadComponents_;

@@ -58,7 +58,11 @@ class HiddenUpdate : public engine::Component {
 class StartOnly : public engine::Component {
  public:
   std::string label;
-  void Start() override { Calls().push_back(label + ".Start"); }
+  std::function<void()> onStart;
+  void Start() override {
+    Calls().push_back(label + ".Start");
+    if (onStart) onStart();
+  }
 };
 
 template <class T>
@@ -95,6 +99,45 @@ TEST(PassOrder, ComponentsAreCalledInObjectOrderThenComponentOrderWhateverFrameT
   EXPECT_EQ(Calls().front(), "a4.Start");
   EXPECT_EQ(Frame(w), (Strings{"a1.Update", "a3.Update", "b1.Update", "b2.Update", "a1.LateUpdate", "a2.LateUpdate",
                                "a3.LateUpdate", "b1.LateUpdate", "a1.OnGUI", "a3.OnGUI", "b1.OnGUI"}));
+}
+
+// Components that cannot start yet (disabled, or on an inactive object) start in the order
+// they woke in, whatever order they become ready in, and one made ready by a Start starts in
+// the same pass only when its place comes after that Start's.
+TEST(PassOrder, StartsComeInTheOrderTheComponentsWokeInWhateverOrderTheyBecomeReadyIn) {
+  engine::testing::TestWorld w;
+  GameObject* x = w.Create("X");
+  GameObject* y = w.Create("Y");
+  StartOnly* first = Add<StartOnly>(y, "first");
+  first->SetEnabled(false);
+  Add<StartOnly>(x, "second");
+  x->SetActive(false);
+  auto starts = [&] {
+    Calls().clear();
+    w.Step();
+    return Calls();
+  };
+  EXPECT_EQ(starts(), Strings{});
+  x->SetActive(true);
+  first->SetEnabled(true);
+  EXPECT_EQ(starts(), (Strings{"first.Start", "second.Start"}));
+
+  GameObject* z = w.Create("Z");
+  StartOnly* before = Add<StartOnly>(z, "before");
+  before->SetEnabled(false);
+  GameObject* holder = w.Create("Holder");
+  StartOnly* waker = Add<StartOnly>(holder, "waker");
+  holder->SetActive(false);
+  StartOnly* after = Add<StartOnly>(z, "after");
+  after->SetEnabled(false);
+  EXPECT_EQ(starts(), Strings{});
+  waker->onStart = [&] {
+    before->SetEnabled(true);
+    after->SetEnabled(true);
+  };
+  holder->SetActive(true);
+  EXPECT_EQ(starts(), (Strings{"waker.Start", "after.Start"}));
+  EXPECT_EQ(starts(), (Strings{"before.Start"}));
 }
 
 TEST(PassOrder, WhatAnUpdateSwitchesOffOrDestroysIsNotCalledAndWhatItSwitchesOnIs) {
