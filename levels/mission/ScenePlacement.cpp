@@ -97,9 +97,12 @@ void LevelSystem::WalkStretch(const Walk& walk) {
     engine::GameObject* placed = engine::Instantiate(prefab, glm::vec3(x, player.y, player.z) + offset, turn);
     if (placed) {
       for (engine::BoxCollider* box : placed->GetComponentsInChildren<engine::BoxCollider>(true)) {
-        if (walk.colliders == Walk::Colliders::ToGround)
+        if (walk.colliders == Walk::Colliders::ToGround) {
           box->gameObject().SetLayer(engine::LayerMask::Ground);
-        else if (walk.colliders == Walk::Colliders::Removed)
+          // A soldier's run presses him on against a platform's side: with friction there he
+          // would hang on it in mid-air, where no jump can start, instead of sliding to its foot.
+          box->SetFriction(0.0f);
+        } else if (walk.colliders == Walk::Colliders::Removed)
           engine::DestroyImmediate(box);
       }
       if (walk.tint || walk.textureType >= 0) {

@@ -20,11 +20,16 @@
 #include "data/DataSave.h"
 #include "data/GameMain.h"
 #include "data/tables/FileUtil.h"
+#include "enemies/encounters/MissileMiddleScript.h"
+#include "engine/core/Layers.h"
+#include "engine/physics/Physics.h"
 #include "levels/campaign/GameLevelCreator.h"
 #include "levels/campaign/TuitionContral.h"
 #include "levels/dash/ui/UILevel.h"
 #include "levels/mission/JumpToLoading.h"
 #include "screens/briefing/UtilEquipments.h"
+#include "soldier/controller/PlayerProperty.h"
+#include "tests/app/InputScript.h"
 #include "tests/screens/ScreenFixture.h"
 #include "ui_toolkit/text/VUILabel.h"
 
@@ -37,7 +42,6 @@ constexpr const char* kMap = "VUIControl/Map";
 constexpr const char* kBriefingRows = "VUIControl/EquipmentWindow/EquipmentsExpand/EquipmentExpandScroll/ScrollObject";
 constexpr const char* kShopWindow = "VUIControl/ShowWindow/";
 constexpr const char* kUpgrade = "VUIControl/WeaponUpGrade/";
-constexpr int kMoneyBeforeTheMission = 2400;  // the Mk2 handgun costs 2500
 
 engine::testing::TestWorldOptions BotWorld() {
   engine::testing::TestWorldOptions o = screens_test::DesktopWindow();
@@ -46,10 +50,7 @@ engine::testing::TestWorldOptions BotWorld() {
   return o;
 }
 
-std::string FileText(const fs::path& file) {
-  std::ifstream in(file);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using app_test::FileText;
 
 class CampaignBot : public screens_test::ScreenTest {
  protected:
@@ -85,19 +86,10 @@ class CampaignBot : public screens_test::ScreenTest {
   // ---- the bot's hands: every touch goes through an input script ----
   // Plays `lines` ("<offset> <event>") from the next frame on and runs `frames` frames.
   void Play(const std::vector<std::string>& lines, int frames) {
-    const int next = w->time().frameCount + 1;
-    const fs::path script = scratch_ / ("step" + std::to_string(scripts_++) + ".txt");
-    {
-      std::ofstream out(script);
-      for (const std::string& line : lines) {
-        const size_t space = line.find(' ');
-        out << next + std::stoi(line.substr(0, space)) << line.substr(space) << "\n";
-      }
-    }
-    ASSERT_TRUE(w.input().LoadScript(script)) << FileText(script);
+    ASSERT_TRUE(app_test::LoadScriptFromNextFrame(w, scratch_ / ("step" + std::to_string(scripts_++) + ".txt"), lines));
     w.Step(frames);
   }
-  static std::string At(glm::vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+  static std::string At(glm::vec2 p) { return app_test::At(p); }
 
   void Tap(const std::string& path) {
     ASSERT_NE(UI(path), nullptr) << path;
@@ -190,6 +182,44 @@ class CampaignBot : public screens_test::ScreenTest {
   }
   static constexpr int kMoveFinger = 1;
   static constexpr int kHandFinger = 2;  // the right thumb: the fire stick or a held button
+
+  // ---- the mission's hands: the fire stick held, and what a player does about the way ahead ----
+  // What the soldier has right in front of him on `layer`, within `reach`, at his hip.
+  static engine::GameObject* Ahead(const engine::GameObject& soldier, const char* layer, float reach) {
+    engine::RaycastHit hit;
+    const glm::vec3 hip = soldier.transform().position() + glm::vec3(0.0f, 0.5f, 0.0f);
+    if (!engine::Physics::Raycast(hip, glm::vec3(1.0f, 0.0f, 0.0f), hit, reach, engine::LayerMask::GetMask({layer})))
+      return nullptr;
+    return hit.gameObject();
+  }
+  // Frames, with the fire stick held by the caller, until `done`; false after `seconds`. The
+  // bot answers what it sees as a player would: a crate or barrel that stops the soldier gets
+  // a held jump, an enemy too close for the muzzle a step back (A) while the gun keeps firing.
+  template <class Done>
+  bool Fight(const engine::GameObject& soldier, Done done, float seconds) {
+    const glm::vec2 jump = ScreenPointOf("VUIControl/Jump");
+    float lastX = soldier.transform().position().x;
+    int stopped = 0, busy = 0;
+    for (float t = 0; t < seconds; t += VUIFade::kMaxFrameStep) {
+      if (done()) return true;
+      const float x = soldier.transform().position().x;
+      stopped = x - lastX < 0.05f ? stopped + 1 : 0;
+      lastX = x;
+      if (busy > 0) {
+        --busy;
+        w.Step();
+      } else if (stopped >= 2 && Ahead(soldier, "Ground", 1.0f)) {
+        Play({"0 down 3 " + At(jump), "10 up 3 " + At(jump)}, 1);
+        busy = 12;
+      } else if (Ahead(soldier, "Enemybody", 0.7f)) {
+        Play({"0 key A down", "6 key A up"}, 1);
+        busy = 7;
+      } else {
+        w.Step();
+      }
+    }
+    return done();
+  }
 
  private:
   fs::path scratch_;
@@ -313,11 +343,18 @@ TEST_F(CampaignBot, AfterTheTutorialTheMapOpensTheBriefingWhereADraggedWeaponIsE
 }
 
 // ---- the first mission, played with the HUD's sticks and buttons ----
-TEST_F(CampaignBot, Level01IsPlayedByTouchesItsEndBoardLeadsToResultsThatPayOnceAndTheShopSpendsThePay) {
+TEST_F(CampaignBot,
+       Level01IsFoughtByTouchesThroughItsFirstWaveItsEndBoardLeadsToResultsThatPayOnceAndTheShopSpendsThePay) {
+  // The Mk2 handgun and one step of its attack cost one coin more than the saved money: only
+  // the mission's pay lets the shop sell both.
+  const WeaponInfo_KRV* mk2 = DataCenter::Conf().GetWeaponInfoByName("W_Handgun01");
+  ASSERT_NE(mk2, nullptr);
+  const int price = mk2->NWeapon_unlock_level.Cost, upgrade = mk2->NWeapon->UpgradeAttackCost[0];
+  const int before = price + upgrade - 1;
   PassTheTutorialInTheSave();
   DataSave& start = DataCenter::Save();
   start.GetLevels()[0]->mode = LevelMode::Survive;  // the map's draw for the first mission
-  start.SetMoney(kMoneyBeforeTheMission);
+  start.SetMoney(before);
   start.SetCharacterLv(1, 5);            // the Mk2 guns are sold from level 5
   start.UnlockMedal(4001, "ShopVisit");  // the welcome medal's reward stays out of the sums
   start.Save();
@@ -337,57 +374,84 @@ TEST_F(CampaignBot, Level01IsPlayedByTouchesItsEndBoardLeadsToResultsThatPayOnce
     EXPECT_TRUE(Shown(std::string("VUIControl/") + control)) << control;
   engine::GameObject* soldier = GameMain::CurrentPlayer.get();
   ASSERT_NE(soldier, nullptr);
+  auto* health = soldier->GetComponent<PlayerProperty>();
+  ASSERT_NE(health, nullptr);
   // The world is not looked at (the pictures are tests/screens'): its camera draws nothing,
   // which keeps a frame cheap under the sanitizers. The HUD's camera is left as it is.
   engine::GameObject::Find("Main Camera")->GetComponent<engine::Camera>()->SetEnabled(false);
-  auto ammo = [this] {
-    auto* label = UIComponent<VUILabel>("VUIControl/WeaponsChange/Ammo/Text");
-    return label ? label->text : std::string();
+  auto label = [this](const std::string& path) {
+    auto* text = UIComponent<VUILabel>(path);
+    return text ? text->text : std::string("(no " + path + ")");
   };
+  auto x = [soldier] { return soldier->transform().position().x; };
+  const DataState::MissionTempData& record = DataCenter::State().m_missionTempData;
 
-  // The fire stick held: the gun fires, as the HUD's cartridge counter shows.
-  const std::string full = ammo();
-  const float startX = soldier->transform().position().x;
-  HoldDown("VUIControl/JoystickB", 2);
-  w.StepSeconds(1.0f);
-  EXPECT_NE(ammo(), full) << "the held fire stick fires";
-  // Jump: the soldier leaves the ground.
-  const float ground = soldier->transform().position().y;
-  float top = ground;
-  Play({"0 down 3 " + At(ScreenPointOf("VUIControl/Jump")), "6 up 3 " + At(ScreenPointOf("VUIControl/Jump"))}, 1);
-  EXPECT_TRUE(WatchFor(
-      [&] {
-        top = std::max(top, soldier->transform().position().y);
-        return top > ground + 0.3f;
-      },
-      1.0f));
-  EXPECT_GT(soldier->transform().position().x, startX) << "he runs on by himself";
+  // The fire stick held: the gun fires, as the HUD's cartridge counter shows, while the
+  // soldier runs on by himself.
+  const std::string full = label("VUIControl/WeaponsChange/Ammo/Text");
+  const float startX = x();
+  HoldDown("VUIControl/JoystickB", kHandFinger, {40.0f, 0.0f});
+  w.StepSeconds(0.5f);
+  EXPECT_NE(label("VUIControl/WeaponsChange/Ammo/Text"), full) << "the held fire stick fires";
+  EXPECT_GT(x(), startX) << "he runs on by himself";
 
-  LetGo(2);
-  const int kills = DataCenter::State().m_missionTempData.emenyKill;
+  // The stretch, fought up to the wave encounter, whose warning goes up as its arena closes.
+  EXPECT_TRUE(Fight(
+      *soldier, [&] { return Shown("VUIControl/Warn") || health->IsDead(); }, 40.0f))
+      << "the encounter is not reached; the soldier stands at x " << x();
+  ASSERT_FALSE(health->IsDead()) << "the soldier fell on the stretch at x " << x() << " with " << record.emenyKill
+                                 << " kills";
+  auto* encounter = engine::FindObjectOfType<MissileMiddleScript>();
+  ASSERT_NE(encounter, nullptr);
+  ASSERT_EQ(encounter->currentEnemysGroupIndex, 0) << "the first wave is sent in";
+  EXPECT_NEAR(x(), 45.0f, 10.0f) << "in the arena around x 45";
+  const int killsBefore = record.emenyKill;
 
-  // The level's end: the soldier at its trigger past the stretch, which he touches as a
-  // player does at the end of the run (the stretch and its fight are not played out here:
-  // a frame of this level costs a tenth of a second under the sanitizers).
-  auto* levelEnd = engine::FindObjectOfType<JumpToLoading>();
-  ASSERT_NE(levelEnd, nullptr);
-  soldier->transform().SetPosition(levelEnd->transform().position() + glm::vec3(-0.5f, 0.5f, 0.0f));
+  // The first wave, fought until the encounter sends the second or none of the first stands.
+  const std::vector<engine::Ref<engine::GameObject>> wave = encounter->enemysGroups.at(0).enemys;
+  ASSERT_FALSE(wave.empty());
+  auto down = [&wave] {
+    return static_cast<int>(std::count_if(wave.begin(), wave.end(), [](const engine::Ref<engine::GameObject>& e) {
+      auto* p = e ? e->GetComponent<PlayerProperty>() : nullptr;
+      return !e || !e->activeSelf() || (p && p->IsDead());
+    }));
+  };
+  const int size = static_cast<int>(wave.size());
+  EXPECT_TRUE(Fight(
+      *soldier, [&] { return encounter->currentEnemysGroupIndex >= 1 || down() == size || health->IsDead(); }, 15.0f))
+      << "the first wave never ends";
+  ASSERT_FALSE(health->IsDead()) << "the soldier fell to the first wave (" << down() << " of " << size << " down)";
+  EXPECT_GT(down(), 0) << "none of the first wave was shot";
+  EXPECT_GE(record.emenyKill - killsBefore, down()) << "the run record counts the first wave's dead";
+
+  // The thumb off the fire stick: the later waves bring the soldier down, and the level's end
+  // trigger then puts up the end board.
+  LetGo(kHandFinger);
   auto boardUp = [this] { return UI("VUIControl/EndBroad")->transform().localPosition().y == 0.0f; };
-  EXPECT_TRUE(WatchFor(boardUp, 5.0f)) << "the end board comes up";
+  EXPECT_TRUE(WatchFor(boardUp, 90.0f)) << "no end board; the soldier has " << health->CurrentHP << " hit points";
   ASSERT_FALSE(HasFailure());
-  EXPECT_TRUE(DataCenter::State().GetLevelInfo()->pass);
-  EXPECT_EQ(OnDisk().GetMoney(), kMoneyBeforeTheMission) << "the board pays nothing itself";
+  EXPECT_TRUE(health->IsDead());
+  const int kills = record.emenyKill;
+  EXPECT_EQ(label("VUIControl/EndBroad/KillLable"), std::to_string(kills));
+  const std::string coins = label("VUIControl/EndBroad/CoinLabel");
+  {
+    DataSave disk = OnDisk();
+    EXPECT_EQ(disk.GetMoney(), before) << "the board pays nothing itself";
+    EXPECT_FALSE(disk.GetLevels()[0]->pass);
+  }
 
   TapThrough("VUIControl/EndBroad/Menu", {"Loading", "MissionEnd"});
   ASSERT_FALSE(HasFailure());
-  EXPECT_TRUE(Shown("VUIControl/Banner/Victory"));
-  auto* killsShown = UIComponent<VUILabel>("VUIControl/Results/KillsText");
-  ASSERT_NE(killsShown, nullptr);
-  EXPECT_EQ(killsShown->text, std::to_string(kills)) << "the results see the level's kills";
+  EXPECT_TRUE(Shown("VUIControl/Banner/Defeat"));
+  EXPECT_EQ(label("VUIControl/Results/KillsText"), std::to_string(kills)) << "the results see the level's kills";
   const int paid = OnDisk().GetMoney();
-  EXPECT_GT(paid, kMoneyBeforeTheMission + kills * 5) << "the results pay the won mission";
-  EXPECT_EQ(OnDisk().GetCharacterEquipInfo(1)->emenyKill, kills);
-  EXPECT_TRUE(OnDisk().GetLevels()[0]->pass) << "the first mission is won on disk";
+  EXPECT_EQ(std::to_string(paid - before), coins) << "the results pay the coins the board showed";
+  {
+    DataSave disk = OnDisk();
+    EXPECT_EQ(disk.GetCharacterEquipInfo(1)->emenyKill, kills);
+    EXPECT_EQ(disk.GetCharacterEquipInfo(1)->dead, 1);
+    EXPECT_FALSE(disk.GetLevels()[0]->pass) << "the lost mission stays open on disk";
+  }
 
   // Back on the map and into the shop: nothing is paid again, and the pay buys and upgrades.
   TapThrough("VUIControl/Map", {"WorldMap"});
@@ -399,15 +463,13 @@ TEST_F(CampaignBot, Level01IsPlayedByTouchesItsEndBoardLeadsToResultsThatPayOnce
   Tap("VUIControl/PanelCharactor1/ClassifyType/CategoryHandgun");
   Tap("VUIControl/PanelCharactor1/Handgun/ScrollObject/W_Handgun01/ItemBtn");
   Tap(std::string(kShopWindow) + "RightBtn/Buy");
-  const int price = paid - OnDisk().GetMoney();
-  EXPECT_GT(price, 0);
+  EXPECT_EQ(OnDisk().GetMoney(), paid - price);
   EXPECT_EQ(OnDisk().m_weaponMap.At("W_Handgun01"), "0,0,0,0");
   Tap(std::string(kShopWindow) + "RightBtn/Buy");
   Tap(std::string(kUpgrade) + "BlockSlider1/ADD");
   Tap(std::string(kUpgrade) + "Ok");
-  const int cost = DataCenter::Conf().GetWeaponInfoByName("W_Handgun01")->NWeapon->UpgradeAttackCost[0];
   EXPECT_EQ(OnDisk().m_weaponMap.At("W_Handgun01"), "1,0,0,0");
-  EXPECT_EQ(OnDisk().GetMoney(), paid - price - cost);
+  EXPECT_EQ(OnDisk().GetMoney(), paid - price - upgrade);
   TapThrough("VUIControl/Back", {"WorldMap"});
   EXPECT_EQ(OnDisk().GetLevels().size(), 4u);
 }

@@ -51,7 +51,7 @@ TEST(Tables, EveryContentTableReadsWithItsRows) {
   EXPECT_EQ(Rows(EnemyAIDataReader::Read()), 10u);
   EXPECT_EQ(Rows(MissionDataReader::Read()), 12u);
   EXPECT_EQ(Rows(MissionEnemyDataReader::Read()), 4u);
-  EXPECT_EQ(Rows(MissionMiddleDataReader::Read()), 10u);
+  EXPECT_EQ(Rows(MissionMiddleDataReader::Read()), 13u);
   EXPECT_EQ(Rows(MedalDataReader().Read()), 20u);
   EXPECT_EQ(Rows(BossAIDataReader().Read()), 5u);
   EXPECT_EQ(Rows(HeroDataReader().Read()), 4u);

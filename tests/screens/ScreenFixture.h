@@ -13,9 +13,11 @@
 #include "app/RegisterAll.h"
 #include "audio/VAudioController.h"
 #include "data/DataCenter.h"
+#include "data/GameMain.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/TestWorld.h"
 #include "screens/frame/UIScreenFrame.h"
@@ -40,6 +42,39 @@ inline int LinesContaining(const engine::LogCapture& log, std::string_view fragm
     return l.text.find(fragment) != std::string::npos;
   }));
 }
+
+// The drawn screen of an offscreen world.
+class ScreenPicture {
+ public:
+  explicit ScreenPicture(engine::testing::TestWorld& w)
+      : width_(w->app().screenWidth),
+        height_(w->app().screenHeight),
+        pixels_(w->GetSystem<engine::RenderSystem>()->ReadScreen()) {}
+
+  // The share of pixels brighter than the darkest background a screen uses.
+  double LitShare() const {
+    size_t lit = 0;
+    for (const engine::Color32& p : pixels_)
+      if (p.r + p.g + p.b > 90) ++lit;
+    return pixels_.empty() ? 0.0 : static_cast<double>(lit) / static_cast<double>(pixels_.size());
+  }
+  // How many pixels in a square of `radius` around a point differ from `other`'s.
+  int DifferingAround(const ScreenPicture& other, glm::vec2 point, int radius) const {
+    int differing = 0;
+    for (int y = static_cast<int>(point.y) - radius; y <= static_cast<int>(point.y) + radius; ++y)
+      for (int x = static_cast<int>(point.x) - radius; x <= static_cast<int>(point.x) + radius; ++x) {
+        if (x < 0 || y < 0 || x >= width_ || y >= height_) continue;
+        const size_t i = static_cast<size_t>(y * width_ + x);
+        const engine::Color32 &a = pixels_[i], &b = other.pixels_[i];
+        differing += a.r != b.r || a.g != b.g || a.b != b.b;
+      }
+    return differing;
+  }
+
+ private:
+  int width_, height_;
+  std::vector<engine::Color32> pixels_;
+};
 
 class ScreenTest : public ::testing::Test {
  protected:
@@ -149,41 +184,69 @@ class ScreenTest : public ::testing::Test {
   // Steps past a fade-out so that its load is processed.
   void FinishFadeOut() { w.StepSeconds(VUIFade().fadeOutTime + 0.1f); }
 
+  // ---- pictures of a level in play ----
+  // The scene's cameras on or off: tests of a 3D level draw only the frames they look at, since
+  // the world drawn in software under the sanitizers costs about half a second a frame.
+  static void DrawCameras(bool on) {
+    for (engine::Camera* camera : engine::FindObjectsOfType<engine::Camera>()) camera->SetEnabled(on);
+  }
+  // Where the world's camera puts the soldier's chest on the screen.
+  static glm::vec2 SoldierOnScreen() {
+    auto* camera = engine::GameObject::Find("Main Camera")->GetComponent<engine::Camera>();
+    const glm::vec3 p =
+        camera->WorldToScreenPoint(GameMain::CurrentPlayer->transform().position() + glm::vec3(0.0f, 1.1f, 0.0f));
+    return {p.x, p.y};
+  }
+  static void ShowSoldier(bool on) {
+    for (engine::Renderer* r : GameMain::CurrentPlayer->GetComponentsInChildren<engine::Renderer>()) r->SetEnabled(on);
+  }
+  struct PlayPictureCheck {
+    bool soldier = true;     // false where the camera may have lost him (a frozen end board)
+    int radius = 6;          // of the square looked at around each point, in pixels
+    int soldierPixels = 40;  // more than this many must change where the soldier is taken away
+    int controlPixels = 30;  // likewise for each control
+  };
+  // Holds the game still and draws the frame, then draws it again without the soldier (when
+  // checked) and `controls`: each must have been in the first picture where the camera or the
+  // touch path puts it. Everything is put back afterwards and the cameras are off again.
+  void ExpectPlayDrawn(const std::vector<std::string>& controls, const PlayPictureCheck& check) {
+    const float scale = engine::Time::timeScale();
+    engine::Time::SetTimeScale(0.0f);
+    DrawCameras(true);
+    w.Step();
+    const ScreenPicture with(w);
+    EXPECT_GT(with.LitShare(), 0.4) << "the world fills the frame";
+    const glm::vec2 chest = SoldierOnScreen();
+    if (check.soldier) {
+      EXPECT_GT(chest.x, 0.0f);
+      EXPECT_LT(chest.x, static_cast<float>(w->app().screenWidth));
+      EXPECT_GT(chest.y, 0.0f);
+      EXPECT_LT(chest.y, static_cast<float>(w->app().screenHeight));
+    }
+    std::vector<glm::vec2> points;
+    for (const std::string& path : controls) {
+      ASSERT_TRUE(UI(path) && UI(path)->activeInHierarchy()) << path << " is not shown";
+      points.push_back(ScreenPointOf(path));
+      UI(path)->SetActive(false);
+    }
+    if (check.soldier) ShowSoldier(false);
+    w.Step();
+    const ScreenPicture without(w);
+    if (check.soldier) {
+      EXPECT_GT(without.DifferingAround(with, chest, check.radius), check.soldierPixels)
+          << "no soldier where the camera puts him";
+    }
+    for (size_t i = 0; i < controls.size(); ++i)
+      EXPECT_GT(without.DifferingAround(with, points[i], check.radius), check.controlPixels)
+          << controls[i] << " is not drawn";
+    for (const std::string& path : controls) UI(path)->SetActive(true);
+    ShowSoldier(true);
+    DrawCameras(false);
+    engine::Time::SetTimeScale(scale);
+  }
+
   engine::testing::TestWorld w;
   std::vector<std::string> sounds;
-};
-
-// The drawn screen of an offscreen world.
-class ScreenPicture {
- public:
-  explicit ScreenPicture(engine::testing::TestWorld& w)
-      : width_(w->app().screenWidth),
-        height_(w->app().screenHeight),
-        pixels_(w->GetSystem<engine::RenderSystem>()->ReadScreen()) {}
-
-  // The share of pixels brighter than the darkest background a screen uses.
-  double LitShare() const {
-    size_t lit = 0;
-    for (const engine::Color32& p : pixels_)
-      if (p.r + p.g + p.b > 90) ++lit;
-    return pixels_.empty() ? 0.0 : static_cast<double>(lit) / static_cast<double>(pixels_.size());
-  }
-  // How many pixels in a square of `radius` around a point differ from `other`'s.
-  int DifferingAround(const ScreenPicture& other, glm::vec2 point, int radius) const {
-    int differing = 0;
-    for (int y = static_cast<int>(point.y) - radius; y <= static_cast<int>(point.y) + radius; ++y)
-      for (int x = static_cast<int>(point.x) - radius; x <= static_cast<int>(point.x) + radius; ++x) {
-        if (x < 0 || y < 0 || x >= width_ || y >= height_) continue;
-        const size_t i = static_cast<size_t>(y * width_ + x);
-        const engine::Color32 &a = pixels_[i], &b = other.pixels_[i];
-        differing += a.r != b.r || a.g != b.g || a.b != b.b;
-      }
-    return differing;
-  }
-
- private:
-  int width_, height_;
-  std::vector<engine::Color32> pixels_;
 };
 
 }  // namespace screens_test

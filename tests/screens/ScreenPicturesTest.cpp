@@ -99,46 +99,9 @@ class MissionPictures : public ScreenTest {
     GameMain::CurrentPlayer = nullptr;
     GameMain::cameraContral = nullptr;
   }
-  static void Draw(bool on) {
-    for (engine::Camera* camera : engine::FindObjectsOfType<engine::Camera>()) camera->SetEnabled(on);
-  }
-  glm::vec2 SoldierOnScreen() const {
-    auto* camera = engine::GameObject::Find("Main Camera")->GetComponent<engine::Camera>();
-    const glm::vec3 p =
-        camera->WorldToScreenPoint(GameMain::CurrentPlayer->transform().position() + glm::vec3(0.0f, 1.1f, 0.0f));
-    return {p.x, p.y};
-  }
-  void ShowSoldier(bool on) {
-    for (engine::Renderer* r : GameMain::CurrentPlayer->GetComponentsInChildren<engine::Renderer>()) r->SetEnabled(on);
-  }
-  // Draws the frame, then again without the soldier (when asked) and `controls`: each must
-  // have been in the first picture where the touch path finds it.
+  // The phone's small screen: fewer pixels to each control.
   void ExpectDrawn(const std::vector<std::string>& controls, bool soldier) {
-    const float scale = engine::Time::timeScale();
-    engine::Time::SetTimeScale(0.0f);
-    Draw(true);
-    w.Step();
-    const ScreenPicture with(w);
-    EXPECT_GT(with.LitShare(), 0.4);
-    const glm::vec2 chest = SoldierOnScreen();
-    std::vector<glm::vec2> points;
-    for (const std::string& path : controls) {
-      ASSERT_TRUE(UI(path) && UI(path)->activeInHierarchy()) << path << " is not shown";
-      points.push_back(ScreenPointOf(path));
-      UI(path)->SetActive(false);
-    }
-    if (soldier) ShowSoldier(false);
-    w.Step();
-    const ScreenPicture without(w);
-    if (soldier) {
-      EXPECT_GT(without.DifferingAround(with, chest, 4), 12) << "no soldier where the camera puts him";
-    }
-    for (size_t i = 0; i < controls.size(); ++i)
-      EXPECT_GE(without.DifferingAround(with, points[i], 4), 12) << controls[i] << " is not drawn";
-    for (const std::string& path : controls) UI(path)->SetActive(true);
-    ShowSoldier(true);
-    Draw(false);
-    engine::Time::SetTimeScale(scale);
+    ExpectPlayDrawn(controls, {.soldier = soldier, .radius = 4, .soldierPixels = 12, .controlPixels = 11});
   }
 };
 
@@ -146,7 +109,7 @@ TEST_F(MissionPictures, Level01InPlayShowsTheSoldierAndTheHudAndThenItsEndBoard)
   ASSERT_TRUE(w->GetSystem<engine::RenderSystem>()->hasDevice()) << "no offscreen GL context";
   ASSERT_TRUE(Load("Level01"));
   w.Step();
-  Draw(false);
+  DrawCameras(false);
   w.StepSeconds(0.5f);
   {
     SCOPED_TRACE("in play");

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/GameApp.h"
 #include "app/RegisterAll.h"
 #include "effects/spawner/EffectSystem.h"
 #include "enemies/ai/EnemySystem.h"
@@ -88,7 +89,7 @@ std::string SoakUsage() {
          "  --offscreen      draw every frame offscreen (default: nothing is drawn)\n"
          "  --restart-every S  load the start scene again every S seconds, as a player who\n"
          "                   goes back to the start (random play can end in a screen it\n"
-         "                   does not leave, such as a wait for a video that never comes)\n"
+         "                   keeps going back to, such as a bank pack it buys again and again)\n"
          "  --check          exit with 1 when a figure grows beyond noise after the warm-up\n"
          "  --data-dir DIR   folder for the save (default: a fresh temporary folder)\n"
          "  --screenshot F   write the last frame as a PNG (implies --offscreen)\n";
@@ -361,8 +362,9 @@ int RunSoak(const SoakOptions& options) {
     w.graphics = options.offscreen ? engine::GraphicsMode::Offscreen : engine::GraphicsMode::Null;
     engine::World world(std::move(w));
     if (options.paced) world.time().targetFrameRate = 60;
-    auto file = world.options().contentRoot / "scenes" / (options.scene + ".scene.json");
-    if (!world.LoadSceneFileNow(file, options.scene)) {
+    // Started as the game starts, so that the ad front-end answers the bank's videos as it
+    // does for a player (without it every "Watch" waits out its time-out).
+    if (!app::LoadFirstScene(world, options.scene)) {
       std::fprintf(stderr, "velmora-soak: the scene '%s' did not load\n", options.scene.c_str());
       status = 2;
     } else {

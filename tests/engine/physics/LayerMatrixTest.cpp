@@ -68,7 +68,7 @@ TEST(LayerMatrix, UnreadableContentFileIsAnErrorAndKeepsDefaults) {
   EXPECT_TRUE(capture.Contains(LogLevel::Error, "broken.json' are not a JSON object"));
   EXPECT_TRUE(capture.Contains(LogLevel::Error, "missing.json' cannot be read"));
   EXPECT_EQ(Physics::gravity(), glm::vec3(0, -9.81f, 0));
-  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(LayerMask::Bullet, LayerMask::Player));
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(LayerMask::Bullet, LayerMask::Enemybody));
 }
 
 }  // namespace

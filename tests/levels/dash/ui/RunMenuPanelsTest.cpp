@@ -216,5 +216,35 @@ TEST_F(RunBank, ARewardedVideoCreditsThePackOnceAndTheOptionsKeepTheVolumes) {
   EXPECT_EQ(DataCenter::Save().GetOptionMusic(), 100);
 }
 
+// No ad front-end (the scene was started on its own) means no video ever answers: the bank
+// gives the grant up after its minute and a half and the panel answers touches again.
+TEST_F(RunBank, AGrantNoVideoAnswersIsGivenUpAtItsTimeOut) {
+  engine::LogCapture log;
+  DataSave& save = DataCenter::Save();
+  save.SetMoney(10);
+  LoadRun();
+  ToMenu();
+  ASSERT_FALSE(QuickspotEasy::instance);
+  Click("VUIControl/Menu/Bank");
+  ASSERT_TRUE(InState(Type::IAP));
+  StepGame(0.4f);
+  Click("VUIControl/IAPPanel/ScrollObject/1/ItemBtn");
+  Click("VUIControl/IAPPanel/BuyObj/BUY");
+  EXPECT_TRUE(Active("VUIControl/juhua"));
+  EXPECT_TRUE(Level()->InputClose);
+  w->SetFixedDeltaTime(engine::Time::maximumDeltaTime());  // the wait in coarse frames: it is long
+  StepGame(80.0f);
+  EXPECT_TRUE(Active("VUIControl/juhua")) << "still waiting before the time-out";
+  StepGame(11.0f);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Run bank: Connection timed out!"));
+  EXPECT_FALSE(Active("VUIControl/juhua"));
+  EXPECT_FALSE(Level()->InputClose);
+  EXPECT_EQ(save.GetMoney(), 10);
+  w->SetFixedDeltaTime(kFrame);
+  Click("VUIControl/Menu/Option");
+  StepGame(0.6f);
+  EXPECT_TRUE(InState(Type::OPTION)) << "the menu answers again";
+}
+
 }  // namespace
 }  // namespace run_ui_test
