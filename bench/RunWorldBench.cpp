@@ -15,6 +15,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/testing/TestWorld.h"
 #include "levels/dash/DashLevelSystem.h"
 #include "levels/dash/DashResourse.h"
@@ -266,6 +267,13 @@ void BM_Level01Frame(benchmark::State& state) {
   state.counters["objects"] = static_cast<double>(w->objects().size());
   state.counters["awake"] = Fight::Awake();
   state.counters["ran"] = player->transform().position().x - startX;
+  int particles = 0, emitting = 0;
+  for (auto* ps : engine::FindObjectsOfType<engine::ParticleSystem>()) {
+    particles += ps->particleCount();
+    emitting += ps->particleCount() > 0;
+  }
+  state.counters["particles"] = particles;
+  state.counters["emitters"] = emitting;
   GameMain::CurrentPlayer = nullptr;
   GameMain::cameraContral = nullptr;
 }

@@ -82,12 +82,19 @@ void Mesh::RecalculateBounds() {
     bounds_ = Bounds();
     return;
   }
-  glm::vec3 mn = vertices_[0], mx = vertices_[0];
-  for (auto& v : vertices_) {
-    mn = glm::min(mn, v);
-    mx = glm::max(mx, v);
+  // Written out in floats, as glm::min and glm::max take them (b < a ? b : a): meshes made
+  // every frame (particles, labels) pass here, and unoptimised builds call each operator.
+  float lo[3] = {vertices_[0].x, vertices_[0].y, vertices_[0].z};
+  float hi[3] = {lo[0], lo[1], lo[2]};
+  for (const glm::vec3& v : vertices_) {
+    const float* p = &v.x;
+    for (int k = 0; k < 3; ++k) {
+      const float f = p[k];
+      lo[k] = f < lo[k] ? f : lo[k];
+      hi[k] = hi[k] < f ? f : hi[k];
+    }
   }
-  bounds_.SetMinMax(mn, mx);
+  bounds_.SetMinMax({lo[0], lo[1], lo[2]}, {hi[0], hi[1], hi[2]});
 }
 
 void Mesh::RecalculateNormals() {

@@ -61,28 +61,35 @@ void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
 void ParticleSystem::PrepareForCamera(const Camera& camera) {
   if (particles_.empty()) return;
   // Every corner is its particle's centre in local space plus the camera's axes, taken into
-  // local space once: one matrix product a particle instead of one a corner. A level's smoke
-  // and fire are thousands of particles, rebuilt for each camera that sees them.
+  // local space once: one matrix product a particle instead of one a corner. A level's smoke,
+  // dust and blood are a thousand particles and more, rebuilt for each camera that sees
+  // them; the arithmetic is written out in floats because the sanitizer builds the game's
+  // bots play in are not optimised, and there each vector operator is a call.
   const glm::mat4 toLocal = transform().worldToLocalMatrix();
   const glm::mat3 axes(toLocal);
   const glm::vec3 right = axes * camera.transform().right(), up = axes * camera.transform().up();
+  const float* m = &toLocal[0][0];  // column by column
   const size_t n = particles_.size();
-  std::vector<glm::vec3> v;
-  std::vector<Color> c;
-  v.reserve(n * 4);
-  c.reserve(n * 4);
+  std::vector<glm::vec3> v(n * 4);
+  std::vector<Color> c(n * 4);
+  glm::vec3* corner = v.data();
+  Color* colour = c.data();
   for (const Particle& p : particles_) {
-    const glm::vec3 centre(toLocal * glm::vec4(p.position, 1.0f));
+    const float x = p.position.x, y = p.position.y, z = p.position.z;
+    const float cx = m[0] * x + m[4] * y + m[8] * z + m[12];
+    const float cy = m[1] * x + m[5] * y + m[9] * z + m[13];
+    const float cz = m[2] * x + m[6] * y + m[10] * z + m[14];
     const float half = p.size * 0.5f;
-    const glm::vec3 r = right * half, u = up * half;
-    v.push_back(centre - r - u);
-    v.push_back(centre - r + u);
-    v.push_back(centre + r + u);
-    v.push_back(centre + r - u);
+    const float rx = right.x * half, ry = right.y * half, rz = right.z * half;
+    const float ux = up.x * half, uy = up.y * half, uz = up.z * half;
+    *corner++ = {cx - rx - ux, cy - ry - uy, cz - rz - uz};
+    *corner++ = {cx - rx + ux, cy - ry + uy, cz - rz + uz};
+    *corner++ = {cx + rx + ux, cy + ry + uy, cz + rz + uz};
+    *corner++ = {cx + rx - ux, cy + ry - uy, cz + rz - uz};
     // Particles fade out over their life.
     Color col = p.color;
     col.a *= 1.0f - p.age / std::max(p.lifetime, 1e-4f);
-    c.insert(c.end(), 4, col);
+    for (int k = 0; k < 4; ++k) *colour++ = col;
   }
   mesh_.SetVertices(std::move(v));
   mesh_.SetColors(std::move(c));
