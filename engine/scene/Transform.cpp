@@ -10,6 +10,18 @@
 
 namespace engine {
 
+namespace {
+// m x (v, w), summed as glm sums it (the first two columns' products, the last two's, then
+// the two sums), so the numbers are glm's; in floats, on the kept matrix, because every
+// world position of the frame comes through here and unoptimised builds call each operator.
+glm::vec3 Apply(const glm::mat4& m, const glm::vec3& v, float w) {
+  const float* a = &m[0][0];
+  const float x = v.x, y = v.y, z = v.z;
+  return {(a[0] * x + a[4] * y) + (a[8] * z + a[12] * w), (a[1] * x + a[5] * y) + (a[9] * z + a[13] * w),
+          (a[2] * x + a[6] * y) + (a[10] * z + a[14] * w)};
+}
+}  // namespace
+
 glm::vec3 Transform::localEulerAngles() const { return Quaternion::ToEuler(localRotation_); }
 void Transform::SetLocalEulerAngles(const glm::vec3& d) {
   localRotation_ = Quaternion::Euler(d);
@@ -227,19 +239,11 @@ void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
   SetRotation(Quaternion::LookRotation(d, worldUp));
 }
 
-glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
-  return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1.0f));
-}
-glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
-  return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.0f));
-}
+glm::vec3 Transform::TransformPoint(const glm::vec3& p) const { return Apply(WorldMatrix(), p, 1.0f); }
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const { return Apply(InverseWorldMatrix(), p, 1.0f); }
 glm::vec3 Transform::TransformDirection(const glm::vec3& d) const { return rotation() * d; }
 glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const { return glm::inverse(rotation()) * d; }
-glm::vec3 Transform::TransformVector(const glm::vec3& v) const {
-  return glm::vec3(localToWorldMatrix() * glm::vec4(v, 0.0f));
-}
-glm::vec3 Transform::InverseTransformVector(const glm::vec3& v) const {
-  return glm::vec3(worldToLocalMatrix() * glm::vec4(v, 0.0f));
-}
+glm::vec3 Transform::TransformVector(const glm::vec3& v) const { return Apply(WorldMatrix(), v, 0.0f); }
+glm::vec3 Transform::InverseTransformVector(const glm::vec3& v) const { return Apply(InverseWorldMatrix(), v, 0.0f); }
 
 }  // namespace engine
