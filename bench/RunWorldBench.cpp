@@ -226,29 +226,59 @@ void BM_RunWorldBusyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RunWorldBusyFrame)->Unit(benchmark::kMicrosecond);
 
-// A fight frame of the first mission level (Level01) as the world map starts it: the
-// level's own encounters and HUD, the player beyond harm standing and shooting to the right,
-// 30 soldiers awake around him on the street and 100 shots in flight.
-void BM_Level01BusyFrame(benchmark::State& state) {
-  GameWorld game;
-  engine::testing::TestWorld& w = game.w;
+// Level01 as the world map starts it (Survive), its first 30 frames played, the player beyond
+// harm; null (the benchmark skipped) when it does not load. Without `drawWorld` the main
+// camera draws nothing, so that a frame is the game's logic and the HUD.
+engine::GameObject* StartLevel01(engine::testing::TestWorld& w, benchmark::State& state, bool drawWorld) {
   auto info = std::make_shared<LevelInfo>();
   info->mode = LevelMode::Survive;
   info->scene = LevelScene::Level01;
   DataCenter::State().SetLevelInfo(info);
   if (!w.LoadScene("Level01")) {
     state.SkipWithError("Level01 did not load");
-    return;
+    return nullptr;
   }
-  engine::Camera::main()->cullingMask = 0;
+  if (!drawWorld) engine::Camera::main()->cullingMask = 0;
   w.Step(30);
   engine::GameObject* player = GameMain::CurrentPlayer.get();
   if (!player) {
     state.SkipWithError("Level01 has no player");
-    return;
+    return nullptr;
   }
   auto* property = player->GetComponent<PlayerProperty>();
   property->MaxHP = property->CurrentHP = 1000000000;
+  return player;
+}
+
+// A frame of Level01 as it plays: the soldier running on by himself from the start through
+// the stretch into the first encounters, the level's scripts, HUD and every camera's draw
+// list as in the game (no GPU). The same ten seconds of play in every run.
+void BM_Level01Frame(benchmark::State& state) {
+  GameWorld game;
+  engine::testing::TestWorld& w = game.w;
+  engine::GameObject* player = StartLevel01(w, state, true);
+  if (!player) return;
+  const float startX = player->transform().position().x;
+  for (auto _ : state) {
+    w.Step();
+    game.quiet.Clear();
+  }
+  state.counters["objects"] = static_cast<double>(w->objects().size());
+  state.counters["awake"] = Fight::Awake();
+  state.counters["ran"] = player->transform().position().x - startX;
+  GameMain::CurrentPlayer = nullptr;
+  GameMain::cameraContral = nullptr;
+}
+BENCHMARK(BM_Level01Frame)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+// A fight frame of the first mission level (Level01) as the world map starts it: the
+// level's own encounters and HUD, the player beyond harm standing and shooting to the right,
+// 30 soldiers awake around him on the street and 100 shots in flight.
+void BM_Level01BusyFrame(benchmark::State& state) {
+  GameWorld game;
+  engine::testing::TestWorld& w = game.w;
+  engine::GameObject* player = StartLevel01(w, state, false);
+  if (!player) return;
   Fight fight(30, 100);
   fight.Gather(player->transform().position(), player->transform().position().y);
   fight.Measure(state, w, *player);

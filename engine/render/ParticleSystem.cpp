@@ -60,27 +60,43 @@ void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
 
 void ParticleSystem::PrepareForCamera(const Camera& camera) {
   if (particles_.empty()) return;
-  glm::mat4 toLocal = transform().worldToLocalMatrix();
-  glm::vec3 right = camera.transform().right(), up = camera.transform().up();
+  // Every corner is its particle's centre in local space plus the camera's axes, taken into
+  // local space once: one matrix product a particle instead of one a corner. A level's smoke
+  // and fire are thousands of particles, rebuilt for each camera that sees them.
+  const glm::mat4 toLocal = transform().worldToLocalMatrix();
+  const glm::mat3 axes(toLocal);
+  const glm::vec3 right = axes * camera.transform().right(), up = axes * camera.transform().up();
+  const size_t n = particles_.size();
   std::vector<glm::vec3> v;
-  std::vector<glm::vec2> uv;
   std::vector<Color> c;
-  std::vector<int> tri;
-  for (auto& p : particles_) {
-    glm::vec3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
-    int base = static_cast<int>(v.size());
-    for (glm::vec3 corner : {p.position - r - u, p.position - r + u, p.position + r + u, p.position + r - u})
-      v.push_back(glm::vec3(toLocal * glm::vec4(corner, 1.0f)));
-    uv.insert(uv.end(), {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+  v.reserve(n * 4);
+  c.reserve(n * 4);
+  for (const Particle& p : particles_) {
+    const glm::vec3 centre(toLocal * glm::vec4(p.position, 1.0f));
+    const float half = p.size * 0.5f;
+    const glm::vec3 r = right * half, u = up * half;
+    v.push_back(centre - r - u);
+    v.push_back(centre - r + u);
+    v.push_back(centre + r + u);
+    v.push_back(centre + r - u);
     // Particles fade out over their life.
     Color col = p.color;
     col.a *= 1.0f - p.age / std::max(p.lifetime, 1e-4f);
-    c.insert(c.end(), {col, col, col, col});
-    tri.insert(tri.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    c.insert(c.end(), 4, col);
   }
   mesh_.SetVertices(std::move(v));
-  mesh_.SetUV(std::move(uv));
   mesh_.SetColors(std::move(c));
+  // The corners' uv and the triangles depend on the count alone.
+  if (mesh_.uv().size() == n * 4 && mesh_.GetTriangles(0).size() == n * 6) return;
+  std::vector<glm::vec2> uv;
+  std::vector<int> tri;
+  uv.reserve(n * 4);
+  tri.reserve(n * 6);
+  for (int base = 0; base < static_cast<int>(n * 4); base += 4) {
+    uv.insert(uv.end(), {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+    tri.insert(tri.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  }
+  mesh_.SetUV(std::move(uv));
   mesh_.SetTriangles(std::move(tri));
 }
 

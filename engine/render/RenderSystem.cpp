@@ -117,26 +117,27 @@ void RenderSystem::BuildDrawList(Camera& camera, std::vector<DrawRecord>& out) {
   glm::vec3 camPos = camera.transform().position();
   glm::vec3 camFwd = camera.transform().forward();
   size_t index = 0;
-  for (auto& go : world_.objects()) {
+  // The world's renderers in object order: the same order as walking every object's
+  // components, without reading the thousands of objects that have none.
+  for (Component* c : world_.renderers()) {
+    GameObject* go = &c->gameObject();
     if ((camera.cullingMask & (1 << (go->layer() & 31))) == 0) continue;
     if (!go->alive() || !go->activeInHierarchy()) continue;
-    for (auto& c : go->components()) {
-      if (!c->isRenderer() || !c->alive() || !c->enabled()) continue;
-      auto* r = static_cast<Renderer*>(c.get());
-      r->PrepareForCamera(camera);
-      const Mesh* mesh = r->drawMesh();
-      if (!mesh || mesh->vertices().empty()) continue;
-      const auto& mats = r->sharedMaterials();
-      if (mats.empty()) continue;
-      if (!r->isVisible()) shown_.emplace_back(r);
-      r->SetVisible(true);
-      glm::vec3 center = go->transform().TransformPoint(mesh->bounds().center);
-      float depth = glm::dot(center - camPos, camFwd);
-      for (int s = 0; s < mesh->subMeshCount(); ++s) {
-        const auto& m = mats[static_cast<size_t>(std::min<int>(s, static_cast<int>(mats.size()) - 1))];
-        if (!m) continue;
-        keyed.push_back({{&camera, r, m.get(), s, m->renderQueue()}, depth, r->sortingOrder, index++});
-      }
+    if (!c->alive() || !c->enabled()) continue;
+    auto* r = static_cast<Renderer*>(c);
+    r->PrepareForCamera(camera);
+    const Mesh* mesh = r->drawMesh();
+    if (!mesh || mesh->vertices().empty()) continue;
+    const auto& mats = r->sharedMaterials();
+    if (mats.empty()) continue;
+    if (!r->isVisible()) shown_.emplace_back(r);
+    r->SetVisible(true);
+    glm::vec3 center = go->transform().TransformPoint(mesh->bounds().center);
+    float depth = glm::dot(center - camPos, camFwd);
+    for (int s = 0; s < mesh->subMeshCount(); ++s) {
+      const auto& m = mats[static_cast<size_t>(std::min<int>(s, static_cast<int>(mats.size()) - 1))];
+      if (!m) continue;
+      keyed.push_back({{&camera, r, m.get(), s, m->renderQueue()}, depth, r->sortingOrder, index++});
     }
   }
   // Opaque queues keep scene order; transparent ones go back to front, so the nearest
@@ -224,15 +225,7 @@ void RenderSystem::RunImageEffects(Camera& camera, RenderTexture* rendered, Rend
 
 void RenderSystem::GuiPass() {
   gui_.BeginPass(world_.input(), world_.app().screenHeight);
-  const size_t n = world_.objects().size();
-  for (size_t i = 0; i < n; ++i) {
-    GameObject* go = world_.objects()[i].get();
-    if (!go->alive() || !go->activeInHierarchy()) continue;
-    for (size_t j = 0; j < go->components().size(); ++j) {
-      Component* c = go->components()[j].get();
-      if (c->alive() && c->enabled() && c != &go->transform()) c->OnGUI();
-    }
-  }
+  world_.RunGuiPass();
   gui_.EndPass();
   if (!device_ || gui_.vertices().empty()) return;
   if (!guiMaterial_) guiMaterial_ = std::make_shared<Material>("Velmora/Sprite");

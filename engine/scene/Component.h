@@ -1,6 +1,8 @@
 #pragma once
 // Base of every behaviour. The engine alone calls the hooks, in the frame order of World.
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/routine/Routine.h"
@@ -16,10 +18,22 @@ struct Collision;
 class RenderTexture;
 class World;
 
+namespace detail {
+// Which of the per-frame hooks a component type has its own version of. The frame's passes
+// list only the components whose type overrides their hook, so that the thousands of bones,
+// meshes and colliders of a level are not visited by passes they have nothing for.
+enum HookBits : uint8_t { kUpdateHook = 1, kLateUpdateHook = 2, kGuiHook = 4, kEveryHook = 7 };
+}  // namespace detail
+
 class Component : public Object {
  public:
   Component() = default;
   ~Component() override = default;
+
+  // A new component of type T that knows which hooks its type overrides (every engine path
+  // that makes components makes them so; one made any other way is taken to have them all).
+  template <class T>
+  static std::unique_ptr<T> Make();
 
   // Lifecycle hooks. An override replaces the base hook.
   virtual void Awake() {}
@@ -87,6 +101,51 @@ class Component : public Object {
   bool started_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool startQueued_ = false;
+  bool startWaiting_ = false;  // queued, but disabled or inactive: out of the queue until woken
+  uint64_t startSeq_ = 0;      // its place in the start queue
+  bool listed_ = false;        // in one of the world's pass lists
+  uint8_t hooks_ = detail::kEveryHook;
+  // The component's place in the passes: its object's id (objects are listed in the order
+  // they were made, and ids count up the same way), then the order of attaching.
+  uint64_t objectOrder_ = 0;
+  uint64_t attachOrder_ = 0;
 };
+
+namespace detail {
+// A hook is overridden when the member named in T is not the base's own. An override that
+// cannot be named from here (declared private or protected) is one, and so is anything
+// ambiguous: a pass that visits a component with nothing to do costs time, never behaviour.
+template <class T>
+constexpr bool OverridesUpdate() {
+  if constexpr (requires { &T::Update; })
+    return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+  else
+    return true;
+}
+template <class T>
+constexpr bool OverridesLateUpdate() {
+  if constexpr (requires { &T::LateUpdate; })
+    return !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+  else
+    return true;
+}
+template <class T>
+constexpr bool OverridesOnGUI() {
+  if constexpr (requires { &T::OnGUI; })
+    return !std::is_same_v<decltype(&T::OnGUI), void (Component::*)()>;
+  else
+    return true;
+}
+}  // namespace detail
+
+template <class T>
+std::unique_ptr<T> Component::Make() {
+  auto c = std::make_unique<T>();
+  static_cast<Component*>(c.get())->hooks_ =
+      static_cast<uint8_t>((detail::OverridesUpdate<T>() ? detail::kUpdateHook : 0) |
+                           (detail::OverridesLateUpdate<T>() ? detail::kLateUpdateHook : 0) |
+                           (detail::OverridesOnGUI<T>() ? detail::kGuiHook : 0));
+  return c;
+}
 
 }  // namespace engine

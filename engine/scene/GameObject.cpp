@@ -60,18 +60,14 @@ void GameObject::SetLayer(int layer) {
   world_->NotifyLayerChanged(*this);
 }
 
-bool GameObject::activeInHierarchy() const { return alive() && ActiveChain(); }
-
-bool GameObject::ActiveChain() const {
-  const uint64_t version = world_->hierarchyVersion_;
-  if (activeVersion_ == version) return activeChain_;
+void GameObject::HierarchyChanged() {
   const Transform* parent = transform_->parent();
-  activeChain_ = activeSelf_ && (!parent || parent->gameObject().ActiveChain());
-  activeVersion_ = version;
-  return activeChain_;
+  const bool chain = activeSelf_ && (!parent || parent->gameObject().activeChain_);
+  // Unchanged here: unchanged below.
+  if (chain == activeChain_) return;
+  activeChain_ = chain;
+  for (Transform* child : transform_->children_) child->gameObject().HierarchyChanged();
 }
-
-void GameObject::HierarchyChanged() const { ++world_->hierarchyVersion_; }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active || !alive()) return;
@@ -85,8 +81,11 @@ void GameObject::SetActive(bool active) {
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component, bool wake) {
   Component* c = component.get();
   c->gameObject_ = this;
+  c->objectOrder_ = GetInstanceID();
+  c->attachOrder_ = world_->nextAttachOrder_++;
   components_.push_back(std::move(component));
   if (c->isCamera()) world_->cameras_.push_back(c);
+  world_->ListAttached(*c);
   if (wake && activeInHierarchy()) world_->WakeComponent(*c);
   return c;
 }

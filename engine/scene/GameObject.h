@@ -31,7 +31,7 @@ class GameObject final : public Object {
   void SetLayer(int layer);
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return alive() && activeChain_; }
   void SetActive(bool active);
 
   Transform& transform() const { return *transform_; }
@@ -71,13 +71,12 @@ class GameObject final : public Object {
   GameObject(World& world, Scene* scene, std::string name);
   Component* AttachComponent(std::unique_ptr<Component> component, bool wake);
 
-  // Whether this object and every ancestor is active, as last worked out, and the world's
-  // hierarchy version it was worked out in (any change of an active flag or a parent moves
-  // the version on): the frame's passes ask every object, most of them deep in a skeleton.
-  bool ActiveChain() const;
-  void HierarchyChanged() const;
-  mutable uint64_t activeVersion_ = 0;
-  mutable bool activeChain_ = false;
+  // Whether this object and every ancestor is active, kept up to date by every change of an
+  // active flag or a parent (the change walks down as far as it changes something): the
+  // passes ask it of thousands of objects, most of them deep in a skeleton, and a fight
+  // switches pooled objects on and off many times a frame.
+  void HierarchyChanged();
+  bool activeChain_ = true;
 
   World* world_;
   Scene* scene_;
@@ -95,7 +94,7 @@ class GameObject final : public Object {
 template <class T>
 T* GameObject::AddComponent() {
   static_assert(std::is_base_of_v<Component, T>);
-  return static_cast<T*>(AttachComponent(std::make_unique<T>(), true));
+  return static_cast<T*>(AttachComponent(Component::Make<T>(), true));
 }
 
 template <class T>

@@ -149,7 +149,7 @@ Registry& Registry::Register(const std::string& name) {
   TypeInfoBase& info = Add(name, typeid(T), existed);
   if (existed) return *this;
   if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
-    info.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+    info.create = [] { return std::unique_ptr<Component>(Component::Make<T>()); };
   if constexpr (requires(TypeInfo<T> & t) { T::Reflect(t); }) {
     TypeInfo<T> t(info);
     T::Reflect(t);

@@ -70,6 +70,7 @@ GameObject* SceneBuilder::BuildNode(const DataNode& node, Transform* parent, con
     go = world_.NewObject(name.empty() ? "GameObject" : name, options_.scene);
     if (parent) {
       go->transform_->parent_ = parent;
+      go->transform_->Moved();
       go->HierarchyChanged();
       parent->children_.push_back(go->transform_);
     }
@@ -127,6 +128,7 @@ void SceneBuilder::ApplyCommon(GameObject& go, const DataNode& node, const std::
       ctx_.Error("unknown object key '" + key + "' (skipped)");
     }
   }
+  go.transform_->Moved();
 }
 
 // An instance's overrides reach into the template's tree: each names a child by its path

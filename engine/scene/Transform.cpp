@@ -11,7 +11,10 @@
 namespace engine {
 
 glm::vec3 Transform::localEulerAngles() const { return Quaternion::ToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(const glm::vec3& d) { localRotation_ = Quaternion::Euler(d); }
+void Transform::SetLocalEulerAngles(const glm::vec3& d) {
+  localRotation_ = Quaternion::Euler(d);
+  Moved();
+}
 
 glm::mat4 Transform::localMatrix() const {
   // Translation x rotation x scale written out: the same numbers as the three products, at a
@@ -25,20 +28,53 @@ glm::mat4 Transform::localMatrix() const {
   return m;
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-  return parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
+void Transform::MarkSubtreeMoved() {
+  worldValid_ = inverseValid_ = rotationValid_ = false;
+  for (Transform* child : children_) child->Moved();
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+const glm::mat4& Transform::WorldMatrix() const {
+  if (!worldValid_) {
+    world_ = parent_ ? parent_->WorldMatrix() * localMatrix() : localMatrix();
+    worldValid_ = true;
+    inverseValid_ = false;
+  }
+  return world_;
+}
+
+const glm::mat4& Transform::InverseWorldMatrix() const {
+  const glm::mat4& world = WorldMatrix();
+  if (!inverseValid_) {
+    inverseWorld_ = glm::inverse(world);
+    inverseValid_ = true;
+  }
+  return inverseWorld_;
+}
+
+const glm::quat& Transform::WorldRotation() const {
+  if (!rotationValid_) {
+    worldRotation_ = parent_ ? parent_->WorldRotation() * localRotation_ : localRotation_;
+    rotationValid_ = true;
+  }
+  return worldRotation_;
+}
+
+glm::mat4 Transform::localToWorldMatrix() const { return WorldMatrix(); }
+
+glm::mat4 Transform::worldToLocalMatrix() const { return InverseWorldMatrix(); }
 
 glm::vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
-void Transform::SetPosition(const glm::vec3& p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(const glm::vec3& p) {
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  Moved();
+}
 
-glm::quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+glm::quat Transform::rotation() const { return WorldRotation(); }
 
 void Transform::SetRotation(const glm::quat& q) {
   localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+  Moved();
 }
 
 glm::vec3 Transform::eulerAngles() const { return Quaternion::ToEuler(rotation()); }
@@ -129,6 +165,7 @@ void Transform::DetachFromParent() {
   auto& list = parent_->children_;
   list.erase(std::remove(list.begin(), list.end(), this), list.end());
   parent_ = nullptr;
+  Moved();
   gameObject().HierarchyChanged();
 }
 
@@ -147,6 +184,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent) {
     parent_ = newParent;
     newParent->children_.push_back(this);
+    Moved();
     go.HierarchyChanged();
   }
   if (worldPositionStays) {
@@ -155,6 +193,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     glm::vec3 ps = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
     localScale_ = glm::vec3(ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
                             ps.z != 0 ? worldScale.z / ps.z : 0);
+    Moved();
   }
   World& w = go.world();
   w.SetSceneOfTree(go, parent_ ? parent_->gameObject().scene() : &w.activeScene());
@@ -169,7 +208,7 @@ void Transform::Translate(const glm::vec3& delta, Space space) {
 void Transform::Rotate(const glm::vec3& eulerDegrees, Space space) {
   glm::quat q = Quaternion::Euler(eulerDegrees);
   if (space == Space::Self)
-    localRotation_ = glm::normalize(localRotation_ * q);
+    SetLocalRotation(localRotation_ * q);
   else
     SetRotation(q * rotation());
 }
@@ -177,7 +216,7 @@ void Transform::Rotate(const glm::vec3& eulerDegrees, Space space) {
 void Transform::Rotate(const glm::vec3& axis, float degrees, Space space) {
   glm::quat q = Quaternion::AngleAxis(degrees, axis);
   if (space == Space::Self)
-    localRotation_ = glm::normalize(localRotation_ * q);
+    SetLocalRotation(localRotation_ * q);
   else
     SetRotation(q * rotation());
 }

@@ -15,11 +15,20 @@ enum class Space { World, Self };
 class Transform final : public Component {
  public:
   const glm::vec3& localPosition() const { return localPosition_; }
-  void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+  void SetLocalPosition(const glm::vec3& p) {
+    localPosition_ = p;
+    Moved();
+  }
   const glm::quat& localRotation() const { return localRotation_; }
-  void SetLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
+  void SetLocalRotation(const glm::quat& q) {
+    localRotation_ = glm::normalize(q);
+    Moved();
+  }
   const glm::vec3& localScale() const { return localScale_; }
-  void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+  void SetLocalScale(const glm::vec3& s) {
+    localScale_ = s;
+    Moved();
+  }
   glm::vec3 localEulerAngles() const;
   void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -73,6 +82,26 @@ class Transform final : public Component {
   friend class GameObject;
   friend class SceneBuilder;
   void DetachFromParent();
+  // The local values or the parent changed: what was worked out from them here and below is
+  // stale. A transform whose caches are all stale has none fresh below it, so the walk stops
+  // there (an animated skeleton marks each bone once a frame, not its whole subtree per bone).
+  void Moved() {
+    if (worldValid_ || rotationValid_) MarkSubtreeMoved();
+  }
+  void MarkSubtreeMoved();
+  const glm::mat4& WorldMatrix() const;
+  const glm::mat4& InverseWorldMatrix() const;
+  const glm::quat& WorldRotation() const;
+
+  // The world matrix, its inverse and the world rotation as last worked out: every drawn
+  // object, every shot and every bone asks for them many times a frame, and each used to
+  // multiply its whole chain of parents again. Worked out with the same products as before.
+  mutable glm::mat4 world_{1.0f};
+  mutable glm::mat4 inverseWorld_{1.0f};
+  mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable bool worldValid_ = false;
+  mutable bool inverseValid_ = false;  // only while worldValid_
+  mutable bool rotationValid_ = false;
 
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};

@@ -17,6 +17,7 @@ namespace engine {
 
 namespace {
 World* g_current = nullptr;
+
 uint64_t g_nextWorldSerial = 1;
 
 std::filesystem::path DefaultContentRoot() {
@@ -162,17 +163,26 @@ void World::Step() {
 }
 
 void World::RunStarts() {
-  for (size_t i = 0; i < pendingStart_.size(); ++i) {
-    Component* c = pendingStart_[i].get();
+  // By index: a Start may wake more components, which start in this pass too.
+  runningStarts_ = true;
+  for (startAt_ = 0; startAt_ < pendingStart_.size(); ++startAt_) {
+    Component* c = pendingStart_[startAt_].component.get();
     if (!c || c->started_) continue;
     if (!c->enabled_ || !c->gameObject_->activeInHierarchy()) continue;  // waits until enabled
     c->started_ = true;
+    ListStarted(*c);
     c->Start();
   }
-  std::erase_if(pendingStart_, [](const Ref<Component>& r) {
-    Component* c = r.get();
-    if (!c || c->started_) {
-      if (c) c->startQueued_ = false;
+  runningStarts_ = false;
+  std::erase_if(pendingStart_, [](const PendingStart& p) {
+    Component* c = p.component.get();
+    if (!c) return true;
+    if (c->started_) {
+      c->startQueued_ = false;
+      return true;
+    }
+    if (!c->enabled_ || !c->gameObject_->activeInHierarchy()) {
+      c->startWaiting_ = true;
       return true;
     }
     return false;
@@ -180,21 +190,95 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates(bool late) {
-  const size_t n = objects_.size();
-  for (size_t i = 0; i < n; ++i) {
-    GameObject* go = objects_[i].get();
+  PassList& list = late ? lateUpdates_ : updates_;
+  Join(list);
+  // The order of walking every object's started components; an object switched off or
+  // destroyed by one of its components gets no more calls from its later ones. Nothing
+  // joins during the pass (components join when they start), so the index stays valid.
+  for (size_t i = 0; i < list.items.size(); ++i) {
+    Component* c = list.items[i];
+    if (!c->alive() || !c->enabled_) continue;
+    GameObject* go = c->gameObject_;
     if (!go->alive() || !go->activeInHierarchy()) continue;
-    auto& comps = go->components_;
-    for (size_t j = 0; j < comps.size(); ++j) {
-      Component* c = comps[j].get();
-      if (!c->alive() || !c->started_ || !c->enabled_) continue;
-      if (late)
-        c->LateUpdate();
-      else
-        c->Update();
-      if (!go->alive() || !go->activeInHierarchy()) break;
-    }
+    if (late)
+      c->LateUpdate();
+    else
+      c->Update();
   }
+}
+
+// Object order (objects are listed as they were made, with ids counting up), then the order
+// the object's components were attached in.
+bool World::InPassOrder(const Component* a, const Component* b) {
+  if (a->objectOrder_ != b->objectOrder_) return a->objectOrder_ < b->objectOrder_;
+  return a->attachOrder_ < b->attachOrder_;
+}
+
+void World::Enlist(PassList& list, Component& c) {
+  c.listed_ = true;
+  list.incoming.push_back(&c);
+}
+
+void World::Join(PassList& list) {
+  if (list.incoming.empty()) return;
+  std::sort(list.incoming.begin(), list.incoming.end(), InPassOrder);
+  const auto middle = static_cast<std::ptrdiff_t>(list.items.size());
+  list.items.insert(list.items.end(), list.incoming.begin(), list.incoming.end());
+  std::inplace_merge(list.items.begin(), list.items.begin() + middle, list.items.end(), InPassOrder);
+  list.incoming.clear();
+}
+
+void World::ListAttached(Component& c) {
+  if (c.isRenderer()) Enlist(renderers_, c);
+  if ((c.hooks_ & detail::kGuiHook) == 0) return;
+  // Attached during the GUI pass to an object the pass has yet to reach (or to the one it is
+  // at): that object's walk would still come to it.
+  if (guiPassRunning_ && c.objectOrder_ <= guiPassLastObject_ && guiPassAt_ < guis_.items.size() &&
+      InPassOrder(guis_.items[guiPassAt_], &c)) {
+    c.listed_ = true;
+    auto at = std::upper_bound(guis_.items.begin() + static_cast<std::ptrdiff_t>(guiPassAt_), guis_.items.end(), &c,
+                               InPassOrder);
+    guis_.items.insert(at, &c);
+    return;
+  }
+  Enlist(guis_, c);
+}
+
+void World::ListStarted(Component& c) {
+  if (c.hooks_ & detail::kUpdateHook) Enlist(updates_, c);
+  if (c.hooks_ & detail::kLateUpdateHook) Enlist(lateUpdates_, c);
+}
+
+void World::PurgeLists() {
+  auto dead = [](const Component* c) { return !c->alive(); };
+  for (PassList* list : {&updates_, &lateUpdates_, &guis_, &renderers_}) {
+    std::erase_if(list->items, dead);
+    std::erase_if(list->incoming, dead);
+  }
+}
+
+const std::vector<Component*>& World::renderers() {
+  Join(renderers_);
+  return renderers_.items;
+}
+
+void World::RunGuiPass() {
+  Join(guis_);
+  if (guis_.items.empty() || objects_.empty()) return;
+  guiPassRunning_ = true;
+  guiPassLastObject_ = objects_.back()->GetInstanceID();
+  // An object's activity is looked at when the pass reaches it, once for all its components.
+  const GameObject* object = nullptr;
+  bool objectActive = false;
+  for (guiPassAt_ = 0; guiPassAt_ < guis_.items.size(); ++guiPassAt_) {
+    Component* c = guis_.items[guiPassAt_];
+    if (c->gameObject_ != object) {
+      object = c->gameObject_;
+      objectActive = object->alive() && object->activeInHierarchy();
+    }
+    if (objectActive && c->alive() && c->enabled_) c->OnGUI();
+  }
+  guiPassRunning_ = false;
 }
 
 void World::EndOfFrame() {
@@ -220,6 +304,9 @@ void World::EndOfFrame() {
 
 void World::Compact() {
   if (!needsCompact_ && componentsToCompact_.empty()) return;
+  // The pass lists let go of destroyed components before their memory goes.
+  if (listsHoldDead_) PurgeLists();
+  listsHoldDead_ = false;
   auto deadComponent = [](const std::unique_ptr<Component>& c) { return !c->alive(); };
   // A destroyed object takes its components with it; components destroyed alone are looked
   // for only on the objects that lost some (most frames destroy a few of several thousand).
@@ -242,7 +329,7 @@ void World::Compact() {
   }
   needsCompact_ = compactAllComponents_ = false;
   componentsToCompact_.clear();
-  std::erase_if(pendingStart_, [](const Ref<Component>& r) { return !r; });
+  std::erase_if(pendingStart_, [](const PendingStart& p) { return !p.component; });
 }
 
 // ---- lifecycle ----
@@ -250,7 +337,7 @@ void World::Compact() {
 GameObject* World::NewObject(std::string name, Scene* scene) {
   auto go = std::unique_ptr<GameObject>(new GameObject(*this, scene ? scene : activeScene_, std::move(name)));
   GameObject* raw = go.get();
-  raw->transform_ = static_cast<Transform*>(raw->AttachComponent(std::make_unique<Transform>(), false));
+  raw->transform_ = static_cast<Transform*>(raw->AttachComponent(Component::Make<Transform>(), false));
   raw->transform_->awoken_ = true;
   objects_.push_back(std::move(go));
   return raw;
@@ -259,9 +346,25 @@ GameObject* World::NewObject(std::string name, Scene* scene) {
 GameObject* World::CreateGameObject(std::string name, Scene* scene) { return NewObject(std::move(name), scene); }
 
 void World::RegisterPendingStart(Component& c) {
-  if (c.started_ || c.startQueued_) return;
+  if (c.started_) return;
+  if (c.startQueued_) {
+    if (c.startWaiting_) RequeueStart(c);
+    return;
+  }
   c.startQueued_ = true;
-  pendingStart_.emplace_back(&c);
+  c.startSeq_ = nextStartSeq_++;
+  pendingStart_.push_back({c.startSeq_, Ref<Component>(&c)});
+}
+
+void World::RequeueStart(Component& c) {
+  c.startWaiting_ = false;
+  auto at = std::upper_bound(pendingStart_.begin(), pendingStart_.end(), c.startSeq_,
+                             [](uint64_t seq, const PendingStart& p) { return seq < p.seq; });
+  const auto index = static_cast<size_t>(at - pendingStart_.begin());
+  pendingStart_.insert(at, {c.startSeq_, Ref<Component>(&c)});
+  // Back at a place the running start pass has passed: its turn comes in the next frame, as
+  // it would have had it waited in the queue.
+  if (runningStarts_ && index <= startAt_) ++startAt_;
 }
 
 void World::WakeComponent(Component& c) {
@@ -335,9 +438,14 @@ void World::DestroyObjectNow(GameObject& go) {
   for (auto& c : comps) {
     routines_.StopAll(*c);
     c->MarkDestroyed();
+    if (c->listed_) listsHoldDead_ = true;
   }
   go.transform_->DetachFromParent();
-  for (Transform* child : go.transform_->children_) child->parent_ = nullptr;
+  for (Transform* child : go.transform_->children_) {
+    child->parent_ = nullptr;
+    child->Moved();
+    child->gameObject().HierarchyChanged();
+  }
   go.HierarchyChanged();
   go.transform_->children_.clear();
   go.MarkDestroyed();
@@ -355,6 +463,7 @@ void World::DestroyComponentNow(Component& c) {
   DisableComponent(c);
   if (c.awoken_) c.OnDestroy();
   c.MarkDestroyed();
+  if (c.listed_) listsHoldDead_ = true;
   componentsToCompact_.emplace_back(c.gameObject_);
 }
 
@@ -515,6 +624,9 @@ void World::ProcessSceneLoads() {
     load.operation->progress = 1.0f;
     load.operation->isDone = true;
   }
+  // A load drops a whole scene: every object's components are looked through once. Frames
+  // without a load compact only what their destroys named.
+  if (loads.empty()) return;
   needsCompact_ = true;
   compactAllComponents_ = true;
 }

@@ -108,6 +108,13 @@ class World {
   // Every camera component made in this world (destroyed ones read as null until dropped):
   // Camera::main() and allCameras() look through these instead of every object.
   std::vector<Ref<Component>>& cameraComponents() { return cameras_; }
+  // Every renderer component made in this world, in object order and then component order
+  // (the order walking every object's components gives), destroyed ones left out. The draw
+  // lists walk these instead of every object.
+  const std::vector<Component*>& renderers();
+  // The OnGUI pass: every enabled component with an OnGUI of its own on an active object, in
+  // object order and then component order.
+  void RunGuiPass();
   GameObject* Find(std::string_view nameOrPath) const;
 
   // Builds a template's tree (Awake/OnEnable inside the call); the root is "<name>(Clone)".
@@ -157,6 +164,22 @@ class World {
   void DestroyComponentNow(Component& c);
   void SetSceneOfTree(GameObject& root, Scene* scene);
   void RegisterPendingStart(Component& c);
+  void RequeueStart(Component& c);
+
+  // Components in the order of a pass (object order, then component order), kept per hook
+  // so that a pass visits only what has something to do there. Components join when they
+  // start (update passes) or when they are attached (renderers, GUI), and leave at the
+  // compaction after their destruction (their memory goes then).
+  struct PassList {
+    std::vector<Component*> items;     // in pass order
+    std::vector<Component*> incoming;  // joined at the start of the next pass
+  };
+  static bool InPassOrder(const Component* a, const Component* b);
+  static void Enlist(PassList& list, Component& c);
+  static void Join(PassList& list);
+  void ListAttached(Component& c);
+  void ListStarted(Component& c);
+  void PurgeLists();
   GameObject* NewObject(std::string name, Scene* scene);
 
   struct PendingLoad {
@@ -173,7 +196,6 @@ class World {
   World* previous_ = nullptr;
   uint64_t serial_;
   uint64_t sceneLoads_ = 0;
-  uint64_t hierarchyVersion_ = 1;        // see GameObject::ActiveChain
   std::vector<Ref<Component>> cameras_;  // every Camera made, destroyed ones until the next look
   TimeState time_;
   RoutineScheduler routines_;
@@ -184,7 +206,17 @@ class World {
   std::vector<std::unique_ptr<EngineSystem>> systems_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Ref<Component>> pendingStart_;
+  // Components waiting for their Start, in the order they woke. Those that cannot start yet
+  // (disabled, or on an inactive object) are taken out and come back at their place when
+  // enabled or activated, so the frame does not ask a level's pooled objects each time.
+  struct PendingStart {
+    uint64_t seq;
+    Ref<Component> component;
+  };
+  std::vector<PendingStart> pendingStart_;
+  uint64_t nextStartSeq_ = 1;
+  bool runningStarts_ = false;
+  size_t startAt_ = 0;  // where the running start pass is
   std::vector<Ref<Object>> pendingDestroy_;
   std::vector<TimedDestroy> timedDestroy_;
   std::vector<std::unique_ptr<Component>> deadComponents_;
@@ -192,6 +224,15 @@ class World {
   std::vector<const GameObject*> destroyedObjects_;   // those destroyed since the last compaction
   bool compactAllComponents_ = false;                 // every object's components are to be looked through
   std::vector<Ref<GameObject>> componentsToCompact_;  // objects that lost a component
+  PassList updates_, lateUpdates_, guis_, renderers_;
+  uint64_t nextAttachOrder_ = 1;
+  bool listsHoldDead_ = false;  // a listed component was destroyed since the last compaction
+  // While the GUI pass runs: the last object it started with and where it is; a GUI
+  // component attached then to an object after that place is visited in the same pass, as
+  // walking every object's current components would.
+  bool guiPassRunning_ = false;
+  uint64_t guiPassLastObject_ = 0;
+  size_t guiPassAt_ = 0;
 
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* activeScene_ = nullptr;

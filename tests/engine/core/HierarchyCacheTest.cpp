@@ -1,11 +1,14 @@
 // What the frame's passes ask of every object is worked out once and kept until something
-// changes: whether an object is active with all its ancestors, which cameras there are,
-// which renderers were drawn. Each answer must follow every change, asked in between or not.
+// changes: whether an object is active with all its ancestors, where it is in the world,
+// which cameras there are, which renderers were drawn. Each answer must follow every
+// change, asked in between or not.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <glm/gtc/matrix_access.hpp>
 
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
@@ -47,6 +50,96 @@ TEST(HierarchyCache, ActiveInHierarchyFollowsEveryChangeOfAFlagOrAParent) {
   EXPECT_FALSE(leaf->activeInHierarchy());
   other->SetActive(true);
   EXPECT_TRUE(other->activeInHierarchy());
+}
+
+// The world placement worked out from the chain of local values, without anything kept.
+glm::mat4 ChainMatrix(const engine::Transform& t) {
+  glm::mat4 m = t.localMatrix();
+  for (const engine::Transform* p = t.parent(); p; p = p->parent()) m = p->localMatrix() * m;
+  return m;
+}
+glm::quat ChainRotation(const engine::Transform& t) {
+  glm::quat q = t.localRotation();
+  for (const engine::Transform* p = t.parent(); p; p = p->parent()) q = p->localRotation() * q;
+  return q;
+}
+::testing::AssertionResult PlacedAsItsChain(const engine::Transform& t) {
+  const glm::mat4 expected = ChainMatrix(t);
+  const glm::mat4 world = t.localToWorldMatrix();
+  const glm::mat4 inverse = t.worldToLocalMatrix() * expected;
+  const glm::vec3 position = glm::vec3(glm::column(expected, 3));
+  const glm::quat rotation = ChainRotation(t);
+  for (int c = 0; c < 4; ++c)
+    for (int r = 0; r < 4; ++r) {
+      if (std::abs(world[c][r] - expected[c][r]) > 1e-4f)
+        return ::testing::AssertionFailure() << t.gameObject().name() << ": world matrix is stale";
+      if (std::abs(inverse[c][r] - (c == r ? 1.0f : 0.0f)) > 1e-3f)
+        return ::testing::AssertionFailure() << t.gameObject().name() << ": inverse is stale";
+    }
+  if (glm::length(t.position() - position) > 1e-4f)
+    return ::testing::AssertionFailure() << t.gameObject().name() << ": position is stale";
+  if (std::abs(std::abs(glm::dot(t.rotation(), rotation)) - 1.0f) > 1e-4f)
+    return ::testing::AssertionFailure() << t.gameObject().name() << ": rotation is stale";
+  return ::testing::AssertionSuccess();
+}
+
+TEST(HierarchyCache, WorldPlacementFollowsEveryChangeOfALocalValueOrAParent) {
+  engine::testing::TestWorld w;
+  GameObject* root = w.Create("Root");
+  GameObject* mid = w.Create("Mid");
+  GameObject* leaf = w.Create("Leaf");
+  GameObject* other = w.Create("Other");
+  mid->transform().SetParent(&root->transform());
+  leaf->transform().SetParent(&mid->transform());
+  other->transform().SetLocalPosition({5, -2, 1});
+  other->transform().SetLocalScale({2, 2, 2});
+  leaf->transform().SetLocalPosition({0, 1, 2});
+  engine::Transform& r = root->transform();
+  engine::Transform& m = mid->transform();
+  engine::Transform& l = leaf->transform();
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"root moved",
+       [&] {
+         r.SetLocalPosition({1, 2, 3});
+       }},
+      {"root turned", [&] { r.SetLocalRotation(glm::angleAxis(0.7f, glm::vec3(0, 1, 0))); }},
+      {"mid scaled",
+       [&] {
+         m.SetLocalScale({1, 3, 0.5f});
+       }},
+      {"root by Euler angles",
+       [&] {
+         r.SetLocalEulerAngles({10, 20, 30});
+       }},
+      {"root rotated in itself",
+       [&] {
+         r.Rotate({0, 15, 0});
+       }},
+      {"mid rotated about a world axis",
+       [&] {
+         m.Rotate({1, 0, 0}, 25.0f, engine::Space::World);
+       }},
+      {"root translated",
+       [&] {
+         r.Translate({0, 0, 4});
+       }},
+      {"mid placed in the world",
+       [&] {
+         m.SetPosition({-3, 1, 0});
+       }},
+      {"mid turned in the world", [&] { m.SetRotation(glm::angleAxis(-0.4f, glm::vec3(0, 0, 1))); }},
+      {"root aimed", [&] { r.LookAt(glm::vec3(4, 0, 9)); }},
+      {"leaf moved under a scaled parent", [&] { l.SetParent(&other->transform()); }},
+      {"leaf back, local values kept", [&] { l.SetParent(&m, false); }},
+      {"mid taken to the root", [&] { m.SetParent(nullptr); }},
+      {"mid back under the root", [&] { m.SetParent(&r); }},
+      {"root lets its children go", [&] { r.DetachChildren(); }},
+  };
+  for (const auto& [what, change] : changes) {
+    for (auto* t : {&r, &m, &l}) ASSERT_TRUE(PlacedAsItsChain(*t)) << "before: " << what;
+    change();
+    for (auto* t : {&r, &m, &l}) EXPECT_TRUE(PlacedAsItsChain(*t)) << what;
+  }
 }
 
 TEST(HierarchyCache, ObjectsBuiltFromASceneAnswerWithTheirFileFlags) {

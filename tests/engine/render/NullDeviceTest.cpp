@@ -201,6 +201,45 @@ TEST(NullDevice, ParticlesEmitWhilePlayingAndDieAfterTheirLifetime) {
   EXPECT_FALSE(ps->IsAlive());
 }
 
+TEST(NullDevice, ParticleQuadsFaceTheCameraAroundEachParticleWhereverTheEmitterIs) {
+  engine::testing::TestWorld w;
+  auto* holder = w.Create("Holder");
+  holder->transform().SetPosition({2, 1, 0});
+  holder->transform().SetLocalScale({2, 0.5f, 1});
+  holder->transform().SetLocalEulerAngles({0, 40, 10});
+  auto* go = w.Create("Sparks");
+  go->transform().SetParent(&holder->transform(), false);
+  auto* ps = go->AddComponent<ParticleSystem>();
+  ps->emissionRate = 60;
+  ps->startSize = 0.4f;
+  ps->SetSharedMaterial(std::make_shared<Material>("Velmora/Sprite"));
+  Camera* cam = render_test::AddCamera(w, "Cam", {0, 0, -10}, false);
+  cam->transform().SetEulerAngles({0, 20, 5});
+  const glm::vec3 right = cam->transform().right(), up = cam->transform().up();
+  for (int frame = 0; frame < 3; ++frame) {
+    w.Step(2);
+    const Mesh* mesh = ps->drawMesh();
+    ASSERT_NE(mesh, nullptr);
+    const auto& particles = ps->particles();
+    ASSERT_FALSE(particles.empty());
+    ASSERT_EQ(mesh->vertices().size(), particles.size() * 4);
+    ASSERT_EQ(mesh->uv().size(), particles.size() * 4);
+    ASSERT_EQ(mesh->GetTriangles(0).size(), particles.size() * 6);
+    ASSERT_EQ(mesh->colors().size(), particles.size() * 4);
+    const glm::mat4 toWorld = go->transform().localToWorldMatrix();
+    const glm::vec3 h = 0.5f * ps->startSize * right, v = 0.5f * ps->startSize * up;
+    for (size_t i = 0; i < particles.size(); ++i) {
+      const glm::vec3 c = particles[i].position;
+      const glm::vec3 expected[4] = {c - h - v, c - h + v, c + h + v, c + h - v};
+      for (size_t k = 0; k < 4; ++k) {
+        const glm::vec3 corner(toWorld * glm::vec4(mesh->vertices()[i * 4 + k], 1.0f));
+        EXPECT_LT(glm::length(corner - expected[k]), 1e-4f) << "particle " << i << " corner " << k;
+      }
+      EXPECT_EQ(mesh->GetTriangles(0)[i * 6 + 5], static_cast<int>(i * 4 + 3));
+    }
+  }
+}
+
 TEST(NullDevice, ParticlesPlayAgainFromTheStartEachTimeTheirObjectIsSwitchedOn) {
   // A pooled hit effect is switched off when its life ends and on again at the next hit.
   engine::testing::TestWorld w;
