@@ -43,17 +43,13 @@ void UIEndBroad::UpdateLabel() {
   Show(CoinLabel.get(), run.Money);
 
   // A campaign level (a chosen level, played without the run's controller) ends in the
-  // mission's results, which pay this record once and add it to the character: the board only
-  // shows it. Paying here as well would pay the kills twice, and a fresh record would leave the
-  // results an empty mission; the run's goods and records are the run's.
+  // mission's results, which pay this record once and add it to the character: the board does
+  // not pay. Paying here as well would pay the kills twice, and a fresh record would leave the
+  // results an empty mission; the run's goods are the run's. The best score and distance are
+  // kept as after a run, so that the board never shows a best below the score it stamps.
   DashLevelSystem* controller = engine::FindObjectOfType<DashLevelSystem>();
-  if (!controller && DataCenter::State().GetLevelInfo()->mode != LevelMode::Dash) {
-    if (HighestDistanceSeal) HighestDistanceSeal->SetActive(false);
-    Show(HighestScoreLabel.get(), save.GetHighestScore());
-    save.Save();  // the level's pass, already set, is on disk before the results
-    return;
-  }
-  if (run.Money > 0) save.SetMoney(save.GetMoney() + run.Money);
+  const bool campaign = !controller && DataCenter::State().GetLevelInfo()->mode != LevelMode::Dash;
+  if (!campaign && run.Money > 0) save.SetMoney(save.GetMoney() + run.Money);
 
   run.Score += distance;
   if (distance > save.GetHighestDistance()) save.SetHighestDistance(distance);
@@ -64,6 +60,10 @@ void UIEndBroad::UpdateLabel() {
     HighestDistanceSeal->SetActive(false);
   }
   Show(HighestScoreLabel.get(), save.GetHighestScore());
+  if (campaign) {
+    save.Save();  // the level's pass, already set, is on disk before the results
+    return;
+  }
 
   // The run's controller fits the run gun again when slot 1 changes; a scene without one
   // must not have one summoned.

@@ -376,9 +376,11 @@ TEST_F(CampaignBot,
   ASSERT_NE(soldier, nullptr);
   auto* health = soldier->GetComponent<PlayerProperty>();
   ASSERT_NE(health, nullptr);
-  // The world is not looked at (the pictures are tests/screens'): its camera draws nothing,
-  // which keeps a frame cheap under the sanitizers. The HUD's camera is left as it is.
+  // Nothing of the level is looked at (the pictures are tests/screens'): neither the world's
+  // camera nor the HUD's draws, which keeps a frame cheap under the sanitizers. The HUD's
+  // controls still take their touches.
   engine::GameObject::Find("Main Camera")->GetComponent<engine::Camera>()->SetEnabled(false);
+  UI("VUICamera")->GetComponent<engine::Camera>()->SetEnabled(false);
   auto label = [this](const std::string& path) {
     auto* text = UIComponent<VUILabel>(path);
     return text ? text->text : std::string("(no " + path + ")");

@@ -14,13 +14,6 @@
 namespace mission_test {
 namespace {
 
-// Frames as the bot plays them: a mission's frames are dear under the sanitizers.
-engine::testing::TestWorldOptions CoarseFrames() {
-  engine::testing::TestWorldOptions o = screens_test::DesktopWindow();
-  o.fixedDeltaTime = VUIFade::kMaxFrameStep;
-  return o;
-}
-
 class MissionFight : public MissionLevelTest {
  protected:
   MissionFight() : MissionLevelTest(CoarseFrames()) {}

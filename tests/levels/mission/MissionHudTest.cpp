@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/DataCenter.h"
+#include "data/DataSave.h"
 #include "levels/dash/DashLevelSystem.h"
 #include "levels/dash/ui/UILevel.h"
 #include "soldier/controller/PlayerContral.h"
@@ -17,13 +18,6 @@ namespace {
 
 constexpr const char* kPauseBoard = "VUIControl/PauseBroad";
 constexpr const char* kQuite = "VUIControl/PauseBroad/Bk/Panel/Quite";
-
-// Frames of the fade's longest step: a mission's frames are dear under the sanitizers.
-engine::testing::TestWorldOptions CoarseFrames() {
-  engine::testing::TestWorldOptions o = screens_test::DesktopWindow();
-  o.fixedDeltaTime = VUIFade::kMaxFrameStep;
-  return o;
-}
 
 class MissionHud : public MissionLevelTest {
  protected:
@@ -38,6 +32,14 @@ class MissionHud : public MissionLevelTest {
   void Follow(const std::string& scene) {
     for (int i = 0; i < 100 && ActiveScene() != scene; ++i) w.Step();
     ASSERT_EQ(ActiveScene(), scene);
+  }
+  // The level's end trigger started as the soldier's fall starts it; runs frames until its
+  // end board is up.
+  void RaiseTheEndBoard() {
+    levelEnd->LastTime = 0.1f;
+    levelEnd->isActive = true;
+    for (int i = 0; i < 20 && UI("VUIControl/EndBroad")->transform().localPosition().y != 0.0f; ++i) w.Step();
+    ASSERT_EQ(UI("VUIControl/EndBroad")->transform().localPosition().y, 0.0f) << "the end board is up";
   }
   std::string Label(const std::string& path) const {
     auto* label = UIComponent<VUILabel>(path);
@@ -68,10 +70,8 @@ TEST_F(MissionHud, TheEndBoardShowsTheMissionAndItsResultsPayItOnce) {
   Play(LevelMode::Survive);
   // Four kills counted by the level; then the soldier falls, as his heart bar reports it.
   DataCenter::State().m_missionTempData.emenyKill = 4;
-  levelEnd->LastTime = 0.1f;
-  levelEnd->isActive = true;
-  for (int i = 0; i < 20 && UI("VUIControl/EndBroad")->transform().localPosition().y != 0.0f; ++i) w.Step();
-  ASSERT_EQ(UI("VUIControl/EndBroad")->transform().localPosition().y, 0.0f) << "the end board is up";
+  RaiseTheEndBoard();
+  ASSERT_FALSE(HasFailure());
   EXPECT_EQ(Label("VUIControl/EndBroad/KillLable"), "4");
   EXPECT_EQ(Label("VUIControl/EndBroad/CoinLabel"), "20");
   EXPECT_EQ(DataCenter::Save().GetMoney(), 300) << "the board only shows what the results pay";
@@ -85,6 +85,32 @@ TEST_F(MissionHud, TheEndBoardShowsTheMissionAndItsResultsPayItOnce) {
   EXPECT_EQ(DataCenter::Save().GetMoney(), 320) << "a lost mission pays its kills, once";
   EXPECT_EQ(DataCenter::Save().GetCharacterEquipInfo(1)->emenyKill, 4);
 }
+
+// The board's best score, after a mission as after a run: the score with the distance
+// added, stamped and kept when it beats the saved best; the saved best otherwise.
+struct BestCase {
+  int savedBest;
+  bool stamped;
+};
+class MissionBoardBest : public MissionHud, public ::testing::WithParamInterface<BestCase> {};
+
+TEST_P(MissionBoardBest, TheBoardNeverShowsABestBelowItsScore) {
+  DataCenter::Save().SetHighestScore(GetParam().savedBest);
+  DataCenter::Save().SetMoney(300);
+  Play(LevelMode::Survive);
+  DataCenter::State().m_missionTempData.Score = 90;
+  RaiseTheEndBoard();
+  ASSERT_FALSE(HasFailure());
+  const int withDistance = 90 + std::stoi(Label("VUIControl/EndBroad/DistanceLabel"));
+  const int best = GetParam().stamped ? withDistance : GetParam().savedBest;
+  EXPECT_EQ(Label("VUIControl/EndBroad/ScoreLabel"), "90");
+  EXPECT_EQ(Label("VUIControl/EndBroad/HighestScoreLabel"), std::to_string(best));
+  EXPECT_EQ(UI("VUIControl/EndBroad/Seal")->activeSelf(), GetParam().stamped);
+  EXPECT_EQ(DataSave().GetHighestScore(), best) << "the best on disk";
+  EXPECT_EQ(DataSave().GetMoney(), 300) << "the results pay, not the board";
+}
+
+INSTANTIATE_TEST_SUITE_P(Saved, MissionBoardBest, ::testing::Values(BestCase{0, true}, BestCase{5000, false}));
 
 TEST_F(MissionHud, TheBossEntranceHoldsTheControlsForFourSeconds) {
   Play(LevelMode::Survive2);

@@ -18,6 +18,14 @@
 
 namespace mission_test {
 
+// Frames of the fade's longest step, as the bot plays: a mission's frames are dear under the
+// sanitizers.
+inline engine::testing::TestWorldOptions CoarseFrames() {
+  engine::testing::TestWorldOptions o = screens_test::DesktopWindow();
+  o.fixedDeltaTime = VUIFade::kMaxFrameStep;
+  return o;
+}
+
 class MissionLevelTest : public screens_test::ScreenTest {
  protected:
   explicit MissionLevelTest(engine::testing::TestWorldOptions options = screens_test::DesktopWindow())
