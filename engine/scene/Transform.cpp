@@ -23,10 +23,7 @@ glm::vec3 Apply(const glm::mat4& m, const glm::vec3& v, float w) {
 }  // namespace
 
 glm::vec3 Transform::localEulerAngles() const { return Quaternion::ToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(const glm::vec3& d) {
-  localRotation_ = Quaternion::Euler(d);
-  Moved();
-}
+void Transform::SetLocalEulerAngles(const glm::vec3& d) { Place(localRotation_, Quaternion::Euler(d)); }
 
 glm::mat4 Transform::localMatrix() const {
   // Translation x rotation x scale written out: the same numbers as the three products, at a
@@ -78,15 +75,13 @@ glm::mat4 Transform::worldToLocalMatrix() const { return InverseWorldMatrix(); }
 glm::vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
 void Transform::SetPosition(const glm::vec3& p) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-  Moved();
+  Place(localPosition_, parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 glm::quat Transform::rotation() const { return WorldRotation(); }
 
 void Transform::SetRotation(const glm::quat& q) {
-  localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
-  Moved();
+  Place(localRotation_, glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q));
 }
 
 glm::vec3 Transform::eulerAngles() const { return Quaternion::ToEuler(rotation()); }

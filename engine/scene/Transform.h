@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of an object and its place in the hierarchy. Left-handed,
 // y up, x right, z into the screen; Euler angles in degrees, applied z, x, then y.
+#include <cstring>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string_view>
@@ -15,20 +16,11 @@ enum class Space { World, Self };
 class Transform final : public Component {
  public:
   const glm::vec3& localPosition() const { return localPosition_; }
-  void SetLocalPosition(const glm::vec3& p) {
-    localPosition_ = p;
-    Moved();
-  }
+  void SetLocalPosition(const glm::vec3& p) { Place(localPosition_, p); }
   const glm::quat& localRotation() const { return localRotation_; }
-  void SetLocalRotation(const glm::quat& q) {
-    localRotation_ = glm::normalize(q);
-    Moved();
-  }
+  void SetLocalRotation(const glm::quat& q) { Place(localRotation_, glm::normalize(q)); }
   const glm::vec3& localScale() const { return localScale_; }
-  void SetLocalScale(const glm::vec3& s) {
-    localScale_ = s;
-    Moved();
-  }
+  void SetLocalScale(const glm::vec3& s) { Place(localScale_, s); }
   glm::vec3 localEulerAngles() const;
   void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -89,6 +81,14 @@ class Transform final : public Component {
     if (worldValid_ || rotationValid_) MarkSubtreeMoved();
   }
   void MarkSubtreeMoved();
+  // Writes a local value; the same bits again (scripts that place an object where it is,
+  // every frame) leave what was worked out from it standing.
+  template <class V>
+  void Place(V& field, const V& value) {
+    if (std::memcmp(&field, &value, sizeof(V)) == 0) return;
+    field = value;
+    Moved();
+  }
   const glm::mat4& WorldMatrix() const;
   const glm::mat4& InverseWorldMatrix() const;
   const glm::quat& WorldRotation() const;

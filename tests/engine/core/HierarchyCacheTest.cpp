@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,14 +20,20 @@ namespace {
 
 using engine::GameObject;
 
-TEST(HierarchyCache, ActiveInHierarchyFollowsEveryChangeOfAFlagOrAParent) {
-  engine::testing::TestWorld w;
+// Root > Mid > Leaf, and Other beside them.
+std::array<GameObject*, 4> Chain(engine::testing::TestWorld& w) {
   GameObject* root = w.Create("Root");
   GameObject* mid = w.Create("Mid");
   GameObject* leaf = w.Create("Leaf");
   GameObject* other = w.Create("Other");
   mid->transform().SetParent(&root->transform());
   leaf->transform().SetParent(&mid->transform());
+  return {root, mid, leaf, other};
+}
+
+TEST(HierarchyCache, ActiveInHierarchyFollowsEveryChangeOfAFlagOrAParent) {
+  engine::testing::TestWorld w;
+  auto [root, mid, leaf, other] = Chain(w);
   ASSERT_TRUE(leaf->activeInHierarchy());
 
   root->SetActive(false);
@@ -85,12 +92,7 @@ glm::quat ChainRotation(const engine::Transform& t) {
 
 TEST(HierarchyCache, WorldPlacementFollowsEveryChangeOfALocalValueOrAParent) {
   engine::testing::TestWorld w;
-  GameObject* root = w.Create("Root");
-  GameObject* mid = w.Create("Mid");
-  GameObject* leaf = w.Create("Leaf");
-  GameObject* other = w.Create("Other");
-  mid->transform().SetParent(&root->transform());
-  leaf->transform().SetParent(&mid->transform());
+  auto [root, mid, leaf, other] = Chain(w);
   other->transform().SetLocalPosition({5, -2, 1});
   other->transform().SetLocalScale({2, 2, 2});
   leaf->transform().SetLocalPosition({0, 1, 2});
