@@ -5,6 +5,7 @@
 #include "data/GameMain.h"
 #include "effects/spawner/EffectSystem.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Layers.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
@@ -23,7 +24,20 @@ void BulletCollider::OnTriggerEnter(engine::Collider& other) { Contact(other, tr
 // Leaving a body's volume hurts it again, without blood.
 void BulletCollider::OnTriggerExit(engine::Collider& other) { Contact(other, false); }
 
+// The player's shots leave on the "Bullet" layer, which also hits the "Robot" layer (for the
+// missiles he can shoot down); a crouching soldier is on "Robot" too, and his gun, leant at an
+// enemy below, starts its shots inside his own body. Those shots pass through him.
+bool BulletCollider::IsOwnShotOnShooter(const engine::GameObject& other) const {
+  if (gameObject().layer() != engine::LayerMask::Bullet) return false;
+  const engine::GameObject* player = GameMain::CurrentPlayer.get();
+  if (!player) return false;
+  for (const engine::Transform* t = &other.transform(); t; t = t->parent())
+    if (&t->gameObject() == player) return true;
+  return false;
+}
+
 void BulletCollider::Contact(engine::Collider& other, bool bleed) {
+  if (IsOwnShotOnShooter(other.gameObject())) return;
   if (auto* property = other.gameObject().GetComponent<PropertyBase>()) {
     property->LostHp(static_cast<int>(hurtHP), transform().position());
     if (bleed)
@@ -38,6 +52,7 @@ void BulletCollider::Contact(engine::Collider& other, bool bleed) {
 
 void BulletCollider::OnCollisionEnter(const engine::Collision& collision) {
   if (collision.gameObject) {
+    if (IsOwnShotOnShooter(*collision.gameObject)) return;
     if (auto* property = collision.gameObject->GetComponent<PropertyBase>()) {
       property->LostHp(static_cast<int>(hurtHP), transform().position());
       if (property->IsDead()) return;

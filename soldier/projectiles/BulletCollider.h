@@ -22,5 +22,7 @@ class BulletCollider : public engine::Component {
 
  private:
   void Contact(engine::Collider& other, bool bleed);
+  // A shot of the soldier's own gun meeting the soldier himself.
+  bool IsOwnShotOnShooter(const engine::GameObject& other) const;
   void Recycle();
 };

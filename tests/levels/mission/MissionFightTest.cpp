@@ -39,8 +39,13 @@ TEST_F(MissionFight, TheSoldiersOwnShotsPassThroughHimAndHitTheEnemy) {
   Compose(LevelMode::Survive);
   auto* soldier = player->GetComponent<PlayerProperty>();
   const int full = soldier->CurrentHP;
-  ShootDownFrom(player->transform().position() + glm::vec3(0.2f, 1.6f, 0.0f));
-  EXPECT_EQ(soldier->CurrentHP, full) << "his own bullet hurt him";
+  // Standing, and crouching, where the move stick puts him on the layer the shots also hit.
+  for (const char* layer : {"Player", "Robot"}) {
+    player->SetLayer(engine::LayerMask::NameToLayer(layer));
+    ShootDownFrom(player->transform().position() + glm::vec3(0.2f, 1.6f, 0.0f));
+    EXPECT_EQ(soldier->CurrentHP, full) << "his own bullet hurt him on the layer " << layer;
+  }
+  player->SetLayer(engine::LayerMask::NameToLayer("Player"));
 
   // The same shot through an enemy's body.
   const glm::vec3 ahead = player->transform().position() + glm::vec3(3.0f, 0.0f, 0.0f);
