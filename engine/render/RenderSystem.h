@@ -53,7 +53,10 @@ class RenderSystem : public EngineSystem {
   ShaderProperties& globals() { return globals_; }
   GuiState& gui() { return gui_; }
 
-  // What the cameras drew in the last frame, in drawing order.
+  // What the cameras drew in the last frame, in drawing order. The records point at the
+  // renderers as they were drawn: read them before destroying any drawn object (a renderer
+  // destroyed since leaves its record pointing at freed memory). Keeping weak handles instead
+  // would cost a reference count per draw in every frame for a list only tests and tools read.
   const std::vector<DrawRecord>& lastFrameDraws() const { return lastDraws_; }
   int blitCount() const { return blits_; }
 
