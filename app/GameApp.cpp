@@ -19,13 +19,13 @@ namespace app {
 namespace {
 volatile std::sig_atomic_t g_interrupted = 0;
 void OnSignal(int) { g_interrupted = 1; }
+}  // namespace
 
 bool ParseNumber(const std::string& text, double& out) {
   char* end = nullptr;
   out = std::strtod(text.c_str(), &end);
   return end && *end == '\0' && !text.empty();
 }
-}  // namespace
 
 std::string UsageText() {
   return "usage: velmora-strike [options]\n"

@@ -29,6 +29,8 @@ struct AppOptions {
   bool version = false;
 };
 
+// A command-line number: true when the whole text is one.
+bool ParseNumber(const std::string& text, double& out);
 // Parses argv; nullopt (with the problem on stderr) when an argument is wrong.
 std::optional<AppOptions> ParseArguments(const std::vector<std::string>& args);
 std::string UsageText();

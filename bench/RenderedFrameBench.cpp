@@ -3,18 +3,16 @@
 #include <cstdlib>
 
 #include "app/RegisterAll.h"
+#include "bench/RunningSoldier.h"
 #include "data/DataCenter.h"
 #include "data/GameMain.h"
 #include "engine/Engine.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/testing/TestWorld.h"
 #include "levels/dash/ui/UILevel.h"
 #include "levels/dash/ui/UILevelStates.h"
-#include "soldier/controller/PlayerContral.h"
-#include "soldier/controller/PlayerProperty.h"
 
 namespace {
 
@@ -67,18 +65,9 @@ void BM_RenderedRunFrame(benchmark::State& state) {
     state.SkipWithError("Play did not start the run");
     return;
   }
-  engine::GameObject* player = GameMain::CurrentPlayer.get();
-  auto* property = player->GetComponent<PlayerProperty>();
-  property->MaxHP = property->CurrentHP = 1000000000;
-  auto* contral = player->GetComponent<PlayerContral>();
-  auto* body = player->GetComponent<engine::Rigidbody>();
+  RunningSoldier soldier(*GameMain::CurrentPlayer);
   auto frame = [&] {
-    body->SetUseGravity(false);
-    glm::vec3 p = player->transform().position();
-    p.y = 16.0f;
-    player->transform().SetPosition(p);
-    contral->SetStateContral(ContralBase::STATE_CONTRAL::RUN);
-    contral->SetPlayerOrient(ContralBase::ORIENT::RIGHT);
+    soldier.Hold();
     w.Step();
     quiet.Clear();
   };

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "app/RegisterAll.h"
+#include "bench/RunningSoldier.h"
 #include "data/DataCenter.h"
 #include "data/GameMain.h"
 #include "data/LevelInfo.h"
@@ -45,8 +47,7 @@ struct GameWorld : FreshGame {
 };
 
 // The run's real world (dash1) in play, without drawing: the run started, the player
-// dropped from the helicopter and, beyond harm, running on to the right above the roofs
-// (out of the gaps, shot at by whoever wakes), so that the stream lays buildings as in a run.
+// dropped from the helicopter and held running on above the roofs (RunningSoldier).
 struct RunWorld {
   RunWorld(engine::testing::TestWorld& world, benchmark::State& s) : w(world), state(s) {
     if (!w.LoadScene("dash1")) {
@@ -61,10 +62,7 @@ struct RunWorld {
       state.SkipWithError("dash1 has no player or run controller");
       return;
     }
-    contral = player->GetComponent<PlayerContral>();
-    body = player->GetComponent<engine::Rigidbody>();
-    auto* property = player->GetComponent<PlayerProperty>();
-    property->MaxHP = property->CurrentHP = 1000000000;
+    soldier.emplace(*player);
     run->StartLevel();
     engine::FindObjectOfType<NewHelicopterContral>()->ThrowPlayer();
   }
@@ -73,12 +71,7 @@ struct RunWorld {
     GameMain::cameraContral = nullptr;
   }
   void RunOn() {
-    body->SetUseGravity(false);
-    glm::vec3 at = player->transform().position();
-    at.y = 16.0f;
-    player->transform().SetPosition(at);
-    contral->SetStateContral(ContralBase::STATE_CONTRAL::RUN);
-    contral->SetPlayerOrient(ContralBase::ORIENT::RIGHT);
+    soldier->Hold();
     w.Step();
   }
   // Runs on until the stream has laid `count` buildings; false (the benchmark skipped) if
@@ -104,8 +97,7 @@ struct RunWorld {
   benchmark::State& state;
   engine::GameObject* player = nullptr;
   DashLevelSystem* run = nullptr;
-  PlayerContral* contral = nullptr;
-  engine::Rigidbody* body = nullptr;
+  std::optional<RunningSoldier> soldier;
 };
 
 // One frame of the run with its first 20 buildings laid with their enemies and pick-ups,
@@ -220,7 +212,7 @@ void BM_RunWorldBusyFrame(benchmark::State& state) {
   floor->SetLayer(engine::LayerMask::Ground);
   floor->transform().SetPosition({at.x, at.y - 0.5f, 0.0f});
   floor->AddComponent<engine::BoxCollider>()->SetSize({200.0f, 1.0f, 14.0f});
-  run.body->SetUseGravity(true);
+  run.soldier->body->SetUseGravity(true);
   Fight fight(30, 100);
   fight.Gather(at, at.y);
   fight.Measure(state, w, *run.player);

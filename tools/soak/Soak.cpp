@@ -38,12 +38,6 @@ namespace {
 volatile std::sig_atomic_t g_stop = 0;
 void OnSignal(int) { g_stop = 1; }
 
-bool ParseNumber(const std::string& text, double& out) {
-  char* end = nullptr;
-  out = std::strtod(text.c_str(), &end);
-  return !text.empty() && end && *end == '\0';
-}
-
 int64_t ResidentKb() {
   std::ifstream statm("/proc/self/statm");
   int64_t size = 0, resident = 0;
@@ -128,7 +122,7 @@ std::optional<SoakOptions> ParseSoakArguments(const std::vector<std::string>& ar
       if (!v) return std::nullopt;
       double number = 0.0;
       // Lengths must be positive (a warm-up may be none); a seed is a whole number.
-      bool ok = ParseNumber(*v, number) && number >= 0.0 && (number > 0.0 || a == "--warmup" || a == "--seed");
+      bool ok = app::ParseNumber(*v, number) && number >= 0.0 && (number > 0.0 || a == "--warmup" || a == "--seed");
       if (ok && a == "--seed")
         ok = number <= 4294967295.0 && number == static_cast<double>(static_cast<uint64_t>(number));
       if (!ok) {
