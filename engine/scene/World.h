@@ -131,9 +131,9 @@ class World {
   const std::vector<std::string>& buildList() const { return buildList_; }
   void SetBuildList(std::vector<std::string> names) { buildList_ = std::move(names); }
   std::shared_ptr<AsyncOperation> RequestSceneLoad(const std::string& name, bool additive);
-  // Loads a scene file now (tests and tools); false when the file cannot be read.
   // How many scene files have been loaded so far.
   uint64_t sceneLoads() const { return sceneLoads_; }
+  // Loads a scene file now (tests and tools); false when the file cannot be read.
   bool LoadSceneFileNow(const std::filesystem::path& file, const std::string& name, bool additive = false);
 
   void NotifyLayerChanged(GameObject& go);
