@@ -175,9 +175,12 @@ TEST(Utils, SystemSecondsAreWholeSecondsSinceTheEpoch) {
   using namespace std::chrono;
   EXPECT_EQ(Utils::GetSystemSecond(system_clock::time_point(seconds(100))), 100);
   EXPECT_EQ(Utils::GetSystemSecond(system_clock::time_point(milliseconds(100999))), 100) << "truncated";
-  int64_t before = std::time(nullptr);
+  // std::time reads the kernel's coarse clock, which can still be in the previous second when
+  // the system clock has passed it, so the bounds come from the system clock itself.
+  auto wholeSeconds = [] { return duration_cast<seconds>(system_clock::now().time_since_epoch()).count(); };
+  int64_t before = wholeSeconds();
   int64_t now = Utils::GetSystemSecond();
-  int64_t after = std::time(nullptr);
+  int64_t after = wholeSeconds();
   EXPECT_GE(now, before);
   EXPECT_LE(now, after);
 }
