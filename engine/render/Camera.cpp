@@ -103,19 +103,14 @@ Ray Camera::ScreenPointToRay(const glm::vec3& s) const { return ViewportPointToR
 
 namespace {
 // The cameras of active objects, enabled or not, in object order, as FindObjectsOfType
-// gives them (objects are listed in the order they were made; ids count up the same way).
+// gives them.
 std::vector<Camera*> ActiveCameras(World& world) {
   auto& all = world.cameraComponents();
   std::erase_if(all, [](const Ref<Component>& c) { return !c; });
   std::vector<Camera*> out;
   for (const auto& c : all)
     if (c->gameObject().activeInHierarchy()) out.push_back(static_cast<Camera*>(c.get()));
-  auto place = [](const Camera* c) {
-    const auto& list = c->gameObject().components();
-    const auto at = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
-    return std::pair(c->gameObject().GetInstanceID(), at - list.begin());
-  };
-  std::sort(out.begin(), out.end(), [&](const Camera* a, const Camera* b) { return place(a) < place(b); });
+  std::sort(out.begin(), out.end(), World::InPassOrder);
   return out;
 }
 }  // namespace

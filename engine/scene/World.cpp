@@ -207,8 +207,7 @@ void World::RunUpdates(bool late) {
   }
 }
 
-// Object order (objects are listed as they were made, with ids counting up), then the order
-// the object's components were attached in.
+// Ids count up as objects are made, and so do attach orders.
 bool World::InPassOrder(const Component* a, const Component* b) {
   if (a->objectOrder_ != b->objectOrder_) return a->objectOrder_ < b->objectOrder_;
   return a->attachOrder_ < b->attachOrder_;
@@ -303,7 +302,7 @@ void World::EndOfFrame() {
 }
 
 void World::Compact() {
-  if (!needsCompact_ && componentsToCompact_.empty()) return;
+  if (destroyedObjects_.empty() && !compactAllComponents_ && componentsToCompact_.empty()) return;
   // The pass lists let go of destroyed components before their memory goes.
   if (listsHoldDead_) PurgeLists();
   listsHoldDead_ = false;
@@ -312,7 +311,7 @@ void World::Compact() {
   // for only on the objects that lost some (most frames destroy a few of several thousand).
   if (compactAllComponents_) {
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& go) { return !go->alive(); });
-  } else if (needsCompact_) {
+  } else if (!destroyedObjects_.empty()) {
     // Looked up by address among the few destroyed this frame: asking each of thousands of
     // objects whether it lives would read each one's memory.
     std::sort(destroyedObjects_.begin(), destroyedObjects_.end());
@@ -327,7 +326,7 @@ void World::Compact() {
     for (auto& go : componentsToCompact_)
       if (go) std::erase_if(go->components_, deadComponent);
   }
-  needsCompact_ = compactAllComponents_ = false;
+  compactAllComponents_ = false;
   componentsToCompact_.clear();
   std::erase_if(pendingStart_, [](const PendingStart& p) { return !p.component; });
 }
@@ -449,7 +448,6 @@ void World::DestroyObjectNow(GameObject& go) {
   go.HierarchyChanged();
   go.transform_->children_.clear();
   go.MarkDestroyed();
-  needsCompact_ = true;
   destroyedObjects_.push_back(&go);
 }
 
@@ -627,7 +625,6 @@ void World::ProcessSceneLoads() {
   // A load drops a whole scene: every object's components are looked through once. Frames
   // without a load compact only what their destroys named.
   if (loads.empty()) return;
-  needsCompact_ = true;
   compactAllComponents_ = true;
 }
 

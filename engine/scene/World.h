@@ -115,6 +115,9 @@ class World {
   // The OnGUI pass: every enabled component with an OnGUI of its own on an active object, in
   // object order and then component order.
   void RunGuiPass();
+  // The order of the passes: object order (objects are listed as they were made), then the
+  // order the object's components were attached in.
+  static bool InPassOrder(const Component* a, const Component* b);
   GameObject* Find(std::string_view nameOrPath) const;
 
   // Builds a template's tree (Awake/OnEnable inside the call); the root is "<name>(Clone)".
@@ -174,7 +177,6 @@ class World {
     std::vector<Component*> items;     // in pass order
     std::vector<Component*> incoming;  // joined at the start of the next pass
   };
-  static bool InPassOrder(const Component* a, const Component* b);
   static void Enlist(PassList& list, Component& c);
   static void Join(PassList& list);
   void ListAttached(Component& c);
@@ -220,9 +222,8 @@ class World {
   std::vector<Ref<Object>> pendingDestroy_;
   std::vector<TimedDestroy> timedDestroy_;
   std::vector<std::unique_ptr<Component>> deadComponents_;
-  bool needsCompact_ = false;                         // an object was destroyed
-  std::vector<const GameObject*> destroyedObjects_;   // those destroyed since the last compaction
-  bool compactAllComponents_ = false;                 // every object's components are to be looked through
+  std::vector<const GameObject*> destroyedObjects_;   // objects destroyed since the last compaction
+  bool compactAllComponents_ = false;                 // a scene load: every object's components are looked through
   std::vector<Ref<GameObject>> componentsToCompact_;  // objects that lost a component
   PassList updates_, lateUpdates_, guis_, renderers_;
   uint64_t nextAttachOrder_ = 1;
